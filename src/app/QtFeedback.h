@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Feedback.h"
+
+namespace tavlor {
+
+// The desktop form of the feedback interface: modal message boxes, the system beep, the
+// application's quit and the platform's URL opener.
+class QtFeedback final : public Feedback {
+public:
+    void beep() override;
+    void message(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    void quit() override;
+    void openUrl(const QUrl& url) override;
+};
+
+} // namespace tavlor

@@ -1,0 +1,52 @@
+#include "CocModes.h"
+
+#include "EngineState.h"
+#include "Formatting.h"
+
+#include <cmath>
+
+namespace tavlor {
+
+QStringList cocModeMenuTexts()
+{
+    return {QStringLiteral("Zeiss Formula (default)"), QStringLiteral("Alternative Coc"),
+            QStringLiteral("Pixels Coc")};
+}
+
+QString cocModeHelpTag(int mode)
+{
+    switch (mode) {
+    case kCocAlternative:
+        return QStringLiteral("Alternative CoC");
+    case kCocPixels:
+        return QStringLiteral("Pixel CoC");
+    default:
+        return QStringLiteral("Zeiss Formula");
+    }
+}
+
+std::optional<CocChoice> computeCoC(int mode)
+{
+    if (mode < kCocZeiss || mode > kCocPixels)
+        return std::nullopt;
+    const EngineModule& e = Module_engines;
+    if (mode != kCocZeiss && e.resoWidth == 0)
+        mode = kCocZeiss;
+
+    const double w = e.sensorWidth;
+    const double h = e.sensorHeight;
+    // The value is kept to the mask's decimals by a round trip through text, as shown.
+    auto kept = [](double x, const char* mask) {
+        return localeValue(formatByMask(x, QString::fromLatin1(mask)));
+    };
+    switch (mode) {
+    case kCocAlternative:
+        return CocChoice{kept(w / e.resoWidth, "#.####"), mode};
+    case kCocPixels:
+        return CocChoice{kept(1.5 * w / std::sqrt(e.resoWidth * e.resoHeight * w / h), "#.########"), mode};
+    default:
+        return CocChoice{kept(std::sqrt(h * h + w * w) / e.support_CoC, "#.####"), mode};
+    }
+}
+
+} // namespace tavlor

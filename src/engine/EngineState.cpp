@@ -1,0 +1,27 @@
+#include "EngineState.h"
+
+namespace tavlor {
+
+EngineModule Module_engines;
+GlobalsModule globals;
+MainWindowState mainWindowState;
+AppState appState;
+
+void resetEngineState()
+{
+    Module_engines = EngineModule{};
+    globals = GlobalsModule{};
+    mainWindowState = MainWindowState{};
+    appState = AppState{};
+}
+
+void releaseEngineState()
+{
+    Module_engines.fsensor.clear();
+    Module_engines.fargent.clear();
+    Module_engines.fnum.clear();
+    Module_engines.CameraProfilesList.fill(CameraProfile{});
+    Module_engines.gTotalCameraProfile = 0;
+}
+
+} // namespace tavlor
