@@ -1,5 +1,6 @@
 // One calculation pass without the scene: what every input change costs before drawing.
 #include "Calculation.h"
+#include "FieldsModel.h"
 #include "EngineState.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,12 @@ using namespace tavlor;
 
 namespace {
 
-void setUp(FieldsModel& m, double distance)
+// Draws nothing: this measures the pass alone.
+struct NoSceneFields final : FieldsModel {
+    void Create_simulation() override {}
+};
+
+void setUp(NoSceneFields& m, double distance)
 {
     resetEngineState();
     Module_engines.gCoC = 0.03;
@@ -20,14 +26,15 @@ void setUp(FieldsModel& m, double distance)
     p.kind = QStringLiteral("num");
     p.sensorHeightMm = QStringLiteral("15.7");
     p.sensorWidthMm = QStringLiteral("23.6");
-    m.profile = p;
+    Module_engines.CameraProfilesList[0] = p;
+    m.selectedRow = 0;
     m.focalBox = QStringLiteral("50");
     m.apertureBox = QStringLiteral("4.5");
 }
 
 void BM_CalculationPass(benchmark::State& state)
 {
-    FieldsModel m;
+    NoSceneFields m;
     setUp(m, static_cast<double>(state.range(0)) / 1000);
     for (auto _ : state) {
         calculation(m);

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <array>
-#include <optional>
 
 namespace tavlor {
 
@@ -45,37 +43,5 @@ public:
 
 // Turns the current inputs into every result text. Runs to its end whatever the inputs.
 void calculation(CalculationFields& fields);
-
-// A plain in-memory CalculationFields: the inputs are set directly, the outputs are kept.
-// Used where no window exists (tests, benchmarks, tools).
-class FieldsModel : public CalculationFields {
-public:
-    QString focalBox = QStringLiteral("50");
-    QString apertureBox = QStringLiteral("4.5");
-    std::optional<CameraProfile> profile;
-    std::array<QString, kResultLabelCount> texts{};
-    std::array<QString, kResultLabelCount> helpTags{};
-    struct SliderRange {
-        int maximum = 100;
-        double minimum = 0.1;
-        double limitMinimum = 0;
-        bool enabled = false;
-    } slider;
-    int simulations = 0;
-
-    const QString& text(ResultLabel l) const { return texts[static_cast<std::size_t>(l)]; }
-    const QString& helpTag(ResultLabel l) const { return helpTags[static_cast<std::size_t>(l)]; }
-
-    QString focalBoxText() const override { return focalBox; }
-    QString apertureBoxText() const override { return apertureBox; }
-    const CameraProfile* selectedProfile() const override { return profile ? &*profile : nullptr; }
-    void setText(ResultLabel l, const QString& t) override { texts[static_cast<std::size_t>(l)] = t; }
-    void setHelpTag(ResultLabel l, const QString& t) override { helpTags[static_cast<std::size_t>(l)] = t; }
-    void setDistanceSliderRange(int maximum, double minimum, double limitMinimum) override
-    {
-        slider = {maximum, minimum, limitMinimum, true};
-    }
-    void Create_simulation() override { ++simulations; }
-};
 
 } // namespace tavlor

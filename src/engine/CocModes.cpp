@@ -2,6 +2,7 @@
 
 #include "EngineState.h"
 #include "Formatting.h"
+#include "WindowFields.h"
 
 #include <cmath>
 
@@ -47,6 +48,44 @@ std::optional<CocChoice> computeCoC(int mode)
     default:
         return CocChoice{kept(std::sqrt(h * h + w * w) / e.support_CoC, "#.####"), mode};
     }
+}
+
+void MenuCoCtype_check(WindowFields& window, int mode)
+{
+    mainWindowState.gCoC_type = mode;
+    if (const auto choice = computeCoC(mode)) {
+        Module_engines.gCoC = choice->coc;
+        mainWindowState.gCoC_type = choice->mode;
+        window.setCocHelpTag(cocModeHelpTag(choice->mode));
+    }
+    window.setCocText(plainText(Module_engines.gCoC) + QStringLiteral("mm"));
+    calculation(window);
+    window.initViseur();
+    window.refreshViseur();
+    window.refreshDistanceSlider();
+}
+
+std::vector<CocMenuItem> MenuCoCtype_init(int existingItems)
+{
+    std::vector<CocMenuItem> items;
+    const QStringList texts = cocModeMenuTexts();
+    const bool pixelData = Module_engines.resoWidth != 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        CocMenuItem item;
+        item.text = texts[i];
+        item.tag = existingItems + i;
+        item.enabled = i == kCocZeiss || pixelData;
+        item.checked = i == mainWindowState.gCoC_type;
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<CocMenuItem> cocSubmenuState()
+{
+    if (Module_engines.resoWidth == 0)
+        mainWindowState.gCoC_type = kCocZeiss;
+    return MenuCoCtype_init(0);
 }
 
 } // namespace tavlor

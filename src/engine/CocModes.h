@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace tavlor {
 
@@ -23,5 +24,28 @@ struct CocChoice {
 // Computes the circle of confusion of `mode` from the engine's sensor and pixel data. Modes 1
 // and 2 need pixel data and fall back to mode 0 without it; a mode outside 0-2 gives nothing.
 std::optional<CocChoice> computeCoC(int mode);
+
+class WindowFields;
+
+// Applies a mode: computes the circle of confusion from the selected format, shows it in the
+// CoC label with the mode's help tag, recalculates, sets up and redraws the viewfinder and
+// repaints the distance slider. A mode outside 0-2 leaves the CoC and its help tag as they are.
+void MenuCoCtype_check(WindowFields& window, int mode);
+
+// One entry of a circle-of-confusion menu.
+struct CocMenuItem {
+    QString text;
+    int tag = 0;
+    bool enabled = true;
+    bool checked = false;
+};
+
+// The three entries for a menu that already holds `existingItems` items: tags are positions,
+// the two pixel modes are disabled without pixel data, the mode in force is checked.
+std::vector<CocMenuItem> MenuCoCtype_init(int existingItems = 0);
+
+// The state of the menu bar's "CoC Mode" submenu each time the menus are about to show.
+// Without pixel data the mode in force goes back to 0 here.
+std::vector<CocMenuItem> cocSubmenuState();
 
 } // namespace tavlor

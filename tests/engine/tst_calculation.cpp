@@ -1,4 +1,5 @@
 #include "Calculation.h"
+#include "FieldsModel.h"
 #include "CocModes.h"
 #include "EngineState.h"
 #include "Formatting.h"
@@ -130,7 +131,7 @@ void TestCalculation::withoutCameraSelection()
     QCOMPARE(m.text(L::factorFocale), QString());
     QVERIFY(!m.slider.enabled);
     QCOMPARE(m.slider.maximum, 100);
-    QCOMPARE(m.simulations, 0);
+    QCOMPARE(m.count("Create_simulation"), 0);
 }
 
 void TestCalculation::cameraResults_data()
@@ -159,7 +160,8 @@ void TestCalculation::cameraResults()
     QFETCH(QString, focal);
     FieldsModel m = workedExampleFields();
     m.focalBox = focal;
-    m.profile = profile;
+    Module_engines.CameraProfilesList[0] = profile;
+    m.selectedRow = 0;
     calculation(m);
     QTEST(m.text(L::Label_Angle), "angle");
     QTEST(m.helpTag(L::Label_Angle), "angleTag");
@@ -170,7 +172,7 @@ void TestCalculation::cameraResults()
     QCOMPARE(m.slider.minimum, 0.0);
     QCOMPARE(m.slider.limitMinimum, 400.0);
     QVERIFY(m.slider.enabled);
-    QCOMPARE(m.simulations, 1);
+    QCOMPARE(m.count("Create_simulation"), 1);
 }
 
 void TestCalculation::focalFromBoxOnlyWhileUnread()
@@ -226,13 +228,14 @@ void TestCalculation::nonFiniteInputs()
     QFETCH(double, distance);
     QFETCH(QString, aperture);
     FieldsModel m = workedExampleFields();
-    m.profile = format("24", "36");
+    Module_engines.CameraProfilesList[0] = format("24", "36");
+    m.selectedRow = 0;
     m.apertureBox = aperture;
     Module_engines.gCoC = coc;
     Module_engines.gDistance = distance;
     calculation(m);
     // The pass reaches its end and every result label holds a text.
-    QCOMPARE(m.simulations, 1);
+    QCOMPARE(m.count("Create_simulation"), 1);
     for (const QString& t : m.texts)
         QVERIFY(!t.isEmpty());
 }
