@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace tavlor {
+
+// The click of the toggle controls. One shared instance, loaded from the data folder.
+// play() restarts the click from its beginning; on a machine without an audio output it
+// does nothing and reports nothing.
+class Sound : public QObject {
+    Q_OBJECT
+public:
+    explicit Sound(const QString& filePath, QObject* parent = nullptr);
+    ~Sound() override;
+
+    void play();
+    QString filePath() const { return m_filePath; }
+
+private:
+    QString m_filePath;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+};
+
+// The picture and sound catalogue. Every accessor loads its file from resourcesFolder() on
+// first use and then returns the same object on every call, so a change made through one
+// result (the scene recolours the figures in place) is seen by every later caller. Callers ask
+// each time and keep no copy of their own. nullptr means the file is missing or unreadable; a
+// picture is tried again at the next call, the sound only once.
+
+Sound* ButtonClick3(); // "Button Click 3.mp3"
+
+QImage* background_grey();
+QImage* zone_black();
+QImage* aperture_new_icon_bague_full();
+QImage* detail_angle_OK();
+QImage* noCamera();
+QImage* icon_APN();
+QImage* icon_FOCAL();
+QImage* icon_APERTURE();
+QImage* detail_focus_icon_st();
+QImage* detail_focus_limitRight_OK();
+QImage* detail_focus_limitLeft_OK();
+QImage* detail_focus_limit_OK();
+QImage* proxy_over2x(); // "proxy_over@2x.png", device pixel ratio 2
+QImage* detail_focus_hyperfocale_OK();
+QImage* separator_distance();
+QImage* Next1(); // "Next.png"
+QImage* NextOver();
+QImage* NextDown();
+QImage* NextDisabled();
+QImage* Previous();
+QImage* PreviousOver();
+QImage* PreviousDown();
+QImage* PreviousDisabled();
+QImage* aperture_new_icon_halo();
+QImage* aperture_new_icon_lamelles01();
+QImage* aperture_new_icon_lamelles02();
+QImage* aperture_new_icon_lamelles03();
+QImage* aperture_new_icon_lamelles04();
+QImage* aperture_new_icon_lamelles05();
+QImage* aperture_new_icon_bague();
+QImage* background_grey_screen();      // "background_grey_screen_03.png"
+QImage* background_grey_screen_mask(); // "background_grey_screen_mask_03.png"
+QImage* fonddecor();
+QImage* fonddecorFlou();
+QImage* gradient_left();
+QImage* gradient_right();
+QImage* background_3D_effect();
+QImage* photographe();
+QImage* modele();
+QImage* regle();
+QImage* backgroundViseur();
+QImage* background_checkBox_03();
+QImage* background_checkBox_Button_03();
+QImage* Slider_background_07();
+QImage* slider_cursor_08();
+QImage* pointeurHaut();
+QImage* pointeurBas();
+QImage* background_bubble_grey();
+QImage* PrefApp_32();
+QImage* ImageCapture_32();
+QImage* apertureicon_32();
+QImage* splashScreeen();     // "splashScreeen.jpg"
+QImage* splashScreeenpask(); // "splashScreeen-pask.jpg"
+
+// Every file of the catalogue, pictures first in catalogue order, the sound last.
+QStringList assetFileNames();
+
+// Drops every cached picture and the sound, and forgets that the sound was tried, so that a
+// test starts from an empty catalogue. Pointers handed out before become invalid.
+void resetAssetCacheForTesting();
+
+} // namespace tavlor

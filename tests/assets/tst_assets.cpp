@@ -1,0 +1,481 @@
+#include "Assets.h"
+#include "DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace tavlor;
+
+namespace {
+
+using Accessor = QImage* (*)();
+
+const QString kAssets = QStringLiteral(TAVLOR_SOURCE_DIR "/resources/assets");
+const QString kBodies = QStringLiteral(TAVLOR_SOURCE_DIR "/resources/profiles/bodies");
+
+QImage read(const QString& name) {
+    QImageReader reader(QDir(kAssets).filePath(name));
+    return reader.read();
+}
+
+int alphaAt(const QImage& img, int x, int y) {
+    return qAlpha(img.pixel(x, y));
+}
+int greyAt(const QImage& img, int x, int y) {
+    return qGray(img.pixel(x, y));
+}
+
+// Mean absolute difference between horizontal neighbours: how much fine detail a picture has.
+double detail(const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 1; x < img.width(); ++x)
+            sum += std::abs(qGray(img.pixel(x, y)) - qGray(img.pixel(x - 1, y)));
+    return sum / (double(img.height()) * (img.width() - 1));
+}
+
+QRgb meanColour(const QImage& img, const QRect& r) {
+    double red = 0, green = 0, blue = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            red += qRed(c);
+            green += qGreen(c);
+            blue += qBlue(c);
+        }
+    const double n = double(r.width()) * r.height();
+    return qRgb(int(red / n), int(green / n), int(blue / n));
+}
+
+int colourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+bool copyAsset(const QString& name, const QDir& to) {
+    QFile::remove(to.filePath(name));
+    return QFile::copy(QDir(kAssets).filePath(name), to.filePath(name));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Accessor)
+
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        resetAssetCacheForTesting();
+        setResourcesFolderOverride(kAssets);
+    }
+    void cleanup() {
+        resetAssetCacheForTesting();
+        setResourcesFolderOverride(QString());
+    }
+
+    void everyPictureLoadsThroughItsAccessor_data();
+    void everyPictureLoadsThroughItsAccessor();
+    void theFolderHoldsExactlyTheCatalogue();
+    void theClickIsAnMp3ThatLoads();
+
+    void oneSharedObjectPerPicture();
+    void aPictureThatFailedIsTriedAgain_data();
+    void aPictureThatFailedIsTriedAgain();
+    void theSoundIsTriedOnlyOnce();
+    void noDataFolderMeansNothing();
+
+    void canvasSizes_data();
+    void canvasSizes();
+    void framePicturesCoverSceneAndRuler();
+    void backdropIsLargeEnoughAndItsBlurIsReal();
+    void rampsAreMaskRampsTallerThanTheBackdrop();
+    void sliderAndSwitchGeometry();
+    void diaphragmPictures();
+    void realFrameIconIsDoubleResolution();
+    void splashLeavesRoomForItsLabels();
+    void figuresFitTheirPlacementRules();
+    void bodyIllustrations();
+};
+
+void TestAssets::everyPictureLoadsThroughItsAccessor_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Accessor>("accessor");
+    const std::pair<const char*, Accessor> rows[] = {
+        {"background_grey.png", background_grey},
+        {"zone_black.png", zone_black},
+        {"aperture_new_icon_bague_full.png", aperture_new_icon_bague_full},
+        {"detail_angle_OK.png", detail_angle_OK},
+        {"noCamera.png", noCamera},
+        {"icon_APN.png", icon_APN},
+        {"icon_FOCAL.png", icon_FOCAL},
+        {"icon_APERTURE.png", icon_APERTURE},
+        {"detail_focus_icon_st.png", detail_focus_icon_st},
+        {"detail_focus_limitRight_OK.png", detail_focus_limitRight_OK},
+        {"detail_focus_limitLeft_OK.png", detail_focus_limitLeft_OK},
+        {"detail_focus_limit_OK.png", detail_focus_limit_OK},
+        {"proxy_over@2x.png", proxy_over2x},
+        {"detail_focus_hyperfocale_OK.png", detail_focus_hyperfocale_OK},
+        {"separator_distance.png", separator_distance},
+        {"Next.png", Next1},
+        {"NextOver.png", NextOver},
+        {"NextDown.png", NextDown},
+        {"NextDisabled.png", NextDisabled},
+        {"Previous.png", Previous},
+        {"PreviousOver.png", PreviousOver},
+        {"PreviousDown.png", PreviousDown},
+        {"PreviousDisabled.png", PreviousDisabled},
+        {"aperture_new_icon_halo.png", aperture_new_icon_halo},
+        {"aperture_new_icon_lamelles-01.png", aperture_new_icon_lamelles01},
+        {"aperture_new_icon_lamelles-02.png", aperture_new_icon_lamelles02},
+        {"aperture_new_icon_lamelles-03.png", aperture_new_icon_lamelles03},
+        {"aperture_new_icon_lamelles-04.png", aperture_new_icon_lamelles04},
+        {"aperture_new_icon_lamelles-05.png", aperture_new_icon_lamelles05},
+        {"aperture_new_icon_bague.png", aperture_new_icon_bague},
+        {"background_grey_screen_03.png", background_grey_screen},
+        {"background_grey_screen_mask_03.png", background_grey_screen_mask},
+        {"fonddecor.jpg", fonddecor},
+        {"fonddecorFlou.jpg", fonddecorFlou},
+        {"gradient_left.jpg", gradient_left},
+        {"gradient_right.jpg", gradient_right},
+        {"background_3D_effect.jpg", background_3D_effect},
+        {"photographe.png", photographe},
+        {"modele.png", modele},
+        {"regle.jpg", regle},
+        {"backgroundViseur.png", backgroundViseur},
+        {"background_checkBox_03.png", background_checkBox_03},
+        {"background_checkBox_Button_03.png", background_checkBox_Button_03},
+        {"Slider_background_07.png", Slider_background_07},
+        {"slider_cursor_08.png", slider_cursor_08},
+        {"pointeurHaut.png", pointeurHaut},
+        {"pointeurBas.png", pointeurBas},
+        {"background_bubble_grey.png", background_bubble_grey},
+        {"PrefApp_32.png", PrefApp_32},
+        {"ImageCapture_32.png", ImageCapture_32},
+        {"apertureicon_32.png", apertureicon_32},
+        {"splashScreeen.jpg", splashScreeen},
+        {"splashScreeen-pask.jpg", splashScreeenpask},
+    };
+    for (const auto& [file, accessor] : rows)
+        QTest::newRow(file) << QString::fromUtf8(file) << accessor;
+}
+
+void TestAssets::everyPictureLoadsThroughItsAccessor() {
+    QFETCH(QString, file);
+    QFETCH(Accessor, accessor);
+    // The exact name is on disk (case included) and decodes; the accessor gives that picture.
+    QVERIFY2(QDir(kAssets).entryList(QDir::Files).contains(file), qPrintable(file));
+    const QImage onDisk = read(file);
+    QVERIFY2(!onDisk.isNull(), qPrintable(file));
+    const QImage* loaded = accessor();
+    QVERIFY(loaded);
+    QCOMPARE(loaded->size(), onDisk.size());
+    QVERIFY(assetFileNames().contains(file));
+}
+
+void TestAssets::theFolderHoldsExactlyTheCatalogue() {
+    // Nothing missing and nothing extra ships: 53 pictures and the click.
+    QStringList onDisk = QDir(kAssets).entryList(QDir::Files);
+    onDisk.removeAll(QStringLiteral("CMakeLists.txt"));
+    const QStringList catalogue = assetFileNames();
+    QCOMPARE(QSet<QString>(onDisk.begin(), onDisk.end()),
+             QSet<QString>(catalogue.begin(), catalogue.end()));
+    QCOMPARE(catalogue.size(), 54);
+    QCOMPARE(catalogue.last(), QStringLiteral("Button Click 3.mp3"));
+}
+
+void TestAssets::theClickIsAnMp3ThatLoads() {
+    QFile f(QDir(kAssets).filePath(QStringLiteral("Button Click 3.mp3")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(4);
+    // An MPEG audio frame starts with 11 set sync bits; an ID3 tag would come first otherwise.
+    const bool frame = uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0;
+    QVERIFY(frame || head.startsWith("ID3"));
+    QVERIFY(f.size() > 400);
+    Sound* click = ButtonClick3();
+    QVERIFY(click);
+    QCOMPARE(ButtonClick3(), click);
+    click->play(); // silent without an audio device, and never an error box
+}
+
+void TestAssets::oneSharedObjectPerPicture() {
+    QImage* first = modele();
+    QVERIFY(first);
+    QCOMPARE(modele(), first);
+    // The scene recolours the figure in place: the next caller sees the new colour.
+    const QPoint inside(first->width() * 5 / 12, first->height() / 2);
+    QVERIFY(qAlpha(first->pixel(inside)) == 255);
+    first->setPixelColor(inside, QColor(1, 2, 3));
+    QCOMPARE(modele()->pixelColor(inside), QColor(1, 2, 3));
+    // Other accessors have slots of their own.
+    QVERIFY(photographe() != first);
+}
+
+void TestAssets::aPictureThatFailedIsTriedAgain_data() {
+    QTest::addColumn<QByteArray>("firstContent");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("unreadable") << QByteArray("not a picture at all");
+}
+
+void TestAssets::aPictureThatFailedIsTriedAgain() {
+    QFETCH(QByteArray, firstContent);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    setResourcesFolderOverride(dir.path());
+    const QString name = QStringLiteral("icon_APN.png");
+    if (!firstContent.isNull()) {
+        QFile f(QDir(dir.path()).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(firstContent);
+    }
+    QCOMPARE(icon_APN(), nullptr);
+    QCOMPARE(icon_APN(), nullptr);
+    QVERIFY(copyAsset(name, QDir(dir.path())));
+    QImage* later = icon_APN();
+    QVERIFY(later);
+    QCOMPARE(later->size(), QSize(45, 38));
+    QCOMPARE(icon_APN(), later);
+}
+
+void TestAssets::theSoundIsTriedOnlyOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    setResourcesFolderOverride(dir.path());
+    QCOMPARE(ButtonClick3(), nullptr);
+    QVERIFY(copyAsset(QStringLiteral("Button Click 3.mp3"), QDir(dir.path())));
+    QCOMPARE(ButtonClick3(), nullptr);
+    resetAssetCacheForTesting();
+    QVERIFY(ButtonClick3() != nullptr);
+}
+
+void TestAssets::noDataFolderMeansNothing() {
+    // An override naming a folder that does not exist: every accessor answers nothing.
+    setResourcesFolderOverride(QStringLiteral("/nonexistent/tavlor-data"));
+    QCOMPARE(fonddecor(), nullptr);
+    QCOMPARE(ButtonClick3(), nullptr);
+}
+
+void TestAssets::canvasSizes_data() {
+    // Pictures shown at their own size as a canvas backdrop match that canvas.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    const std::pair<const char*, QSize> rows[] = {
+        {"zone_black.png", {271, 161}},
+        {"icon_APN.png", {45, 38}},
+        {"icon_FOCAL.png", {33, 33}},
+        {"icon_APERTURE.png", {33, 33}},
+        {"detail_angle_OK.png", {24, 24}},
+        {"detail_focus_icon_st.png", {24, 24}},
+        {"detail_focus_limitLeft_OK.png", {24, 24}},
+        {"detail_focus_limitRight_OK.png", {24, 24}},
+        {"detail_focus_limit_OK.png", {24, 24}},
+        {"detail_focus_hyperfocale_OK.png", {24, 24}},
+        {"separator_distance.png", {24, 28}},
+        {"noCamera.png", {139, 111}},
+        {"Next.png", {28, 40}},
+        {"NextOver.png", {28, 40}},
+        {"NextDown.png", {28, 40}},
+        {"NextDisabled.png", {28, 40}},
+        {"Previous.png", {28, 40}},
+        {"PreviousOver.png", {28, 40}},
+        {"PreviousDown.png", {28, 40}},
+        {"PreviousDisabled.png", {28, 40}},
+        {"background_bubble_grey.png", {184, 100}},
+        {"background_3D_effect.jpg", {836, 175}},
+        {"PrefApp_32.png", {32, 32}},
+        {"ImageCapture_32.png", {32, 32}},
+        {"apertureicon_32.png", {32, 32}},
+        {"splashScreeen.jpg", {567, 250}},
+        {"splashScreeen-pask.jpg", {567, 250}},
+    };
+    for (const auto& [file, size] : rows)
+        QTest::newRow(file) << QString::fromUtf8(file) << size;
+}
+
+void TestAssets::canvasSizes() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QCOMPARE(read(file).size(), size);
+}
+
+void TestAssets::framePicturesCoverSceneAndRuler() {
+    const QImage frame = read(QStringLiteral("background_grey_screen_03.png"));
+    const QImage mask = read(QStringLiteral("background_grey_screen_mask_03.png"));
+    // Scene canvas 836 x 175 over the ruler canvas 836 x 54.
+    QCOMPARE(frame.size(), QSize(836, 229));
+    QCOMPARE(mask.size(), QSize(836, 229));
+    QVERIFY(mask.isGrayscale());
+    // The middle of both canvases shows: the mask is opaque (black) and the frame clear there.
+    for (const QPoint pt : {QPoint(418, 87), QPoint(30, 60), QPoint(418, 205), QPoint(800, 215)}) {
+        QVERIFY2(greyAt(mask, pt.x(), pt.y()) < 8, qPrintable(QString::number(pt.y())));
+        QVERIFY(alphaAt(frame, pt.x(), pt.y()) < 16);
+    }
+    // The rounded outer corners are cut away, above the scene and below the ruler.
+    for (const QPoint pt : {QPoint(0, 0), QPoint(835, 0), QPoint(0, 228), QPoint(835, 228)})
+        QVERIFY(greyAt(mask, pt.x(), pt.y()) > 247);
+}
+
+void TestAssets::backdropIsLargeEnoughAndItsBlurIsReal() {
+    const QImage sharp = read(QStringLiteral("fonddecor.jpg"));
+    const QImage blurred = read(QStringLiteral("fonddecorFlou.jpg"));
+    // At least twice the scene's width, and at the scene's width taller than the canvas plus
+    // the 20 pixels that are always hidden below it.
+    QVERIFY(sharp.width() >= 2 * 836);
+    QVERIFY(sharp.height() * 836.0 / sharp.width() > 175 + 20);
+    QCOMPARE(blurred.size(), sharp.size());
+    // The same view: equal average colour region by region; blurred: far less fine detail.
+    for (int i = 0; i < 4; ++i) {
+        const QRect r(i * sharp.width() / 4, sharp.height() / 2, sharp.width() / 4,
+                      sharp.height() / 2);
+        QVERIFY(colourDistance(meanColour(sharp, r), meanColour(blurred, r)) < 12);
+    }
+    QVERIFY2(detail(blurred) < 0.3 * detail(sharp),
+             qPrintable(QStringLiteral("%1 vs %2").arg(detail(blurred)).arg(detail(sharp))));
+}
+
+void TestAssets::rampsAreMaskRampsTallerThanTheBackdrop() {
+    const int backdropHeight = read(QStringLiteral("fonddecor.jpg")).height();
+    for (const bool left : {true, false}) {
+        const QImage ramp =
+            read(left ? QStringLiteral("gradient_left.jpg") : QStringLiteral("gradient_right.jpg"));
+        QVERIFY(ramp.height() >= backdropHeight);
+        const int last = ramp.width() - 1;
+        for (const int y : {0, ramp.height() / 2, ramp.height() - 1}) {
+            // White where it touches the sharp zone (the right end of the left ramp, the left
+            // end of the right ramp), black at the far end, and never darker on the way in.
+            const int sharpEnd = greyAt(ramp, left ? last : 0, y);
+            const int farEnd = greyAt(ramp, left ? 0 : last, y);
+            QVERIFY(sharpEnd > 248);
+            QVERIFY(farEnd < 8);
+            int previous = -1;
+            for (int i = 0; i <= last; ++i) {
+                const int g = greyAt(ramp, left ? i : last - i, y);
+                QVERIFY(g >= previous - 3); // JPEG may wobble by a level or two
+                previous = std::max(previous, g);
+            }
+        }
+    }
+}
+
+void TestAssets::sliderAndSwitchGeometry() {
+    // The distance slider's scale: 800 wide with 30-point margins; the cursor's centre is under
+    // the pointer only if half its width plus the margin equals the control's left (46).
+    QCOMPARE(read(QStringLiteral("Slider_background_07.png")).width(), 800);
+    QCOMPARE(read(QStringLiteral("slider_cursor_08.png")).width() / 2 + 30, 46);
+    QVERIFY(read(QStringLiteral("Slider_background_07.png")).height() <= 55 - 12);
+    QCOMPARE(read(QStringLiteral("pointeurHaut.png")).size(),
+             read(QStringLiteral("pointeurBas.png")).size());
+
+    // The knob sits at x 0 (on), 9 (pressed) or 18 (off): it is 18 narrower than the track.
+    const QImage track = read(QStringLiteral("background_checkBox_03.png"));
+    const QImage knob = read(QStringLiteral("background_checkBox_Button_03.png"));
+    QCOMPARE(knob.width(), track.width() - 18);
+    QVERIFY(knob.height() <= track.height());
+    QVERIFY(track.height() <= 26);
+    // What the knob leaves uncovered reads differently in the two states.
+    const QRect onShows(knob.width(), 2, 18 - 2, track.height() - 4);
+    const QRect offShows(2, 2, 18 - 2, track.height() - 4);
+    QVERIFY(colourDistance(meanColour(track, onShows), meanColour(track, offShows)) > 150);
+}
+
+void TestAssets::diaphragmPictures() {
+    const QStringList dial = {QStringLiteral("aperture_new_icon_bague_full.png"),
+                              QStringLiteral("aperture_new_icon_bague.png"),
+                              QStringLiteral("aperture_new_icon_lamelles-01.png"),
+                              QStringLiteral("aperture_new_icon_lamelles-02.png"),
+                              QStringLiteral("aperture_new_icon_lamelles-03.png"),
+                              QStringLiteral("aperture_new_icon_lamelles-04.png"),
+                              QStringLiteral("aperture_new_icon_lamelles-05.png")};
+    for (const QString& name : dial)
+        QCOMPARE(read(name).size(), QSize(142, 138));
+    // The dial centres its opening on (68, 68), up to 44 points wide in radius, and draws
+    // the halo scaled to a square.
+    const QImage closed = read(dial[0]);
+    const QImage ring = read(dial[1]);
+    for (const int r : {0, 20, 44, 60})
+        QCOMPARE(alphaAt(closed, 68 + r, 68), 255);
+    QCOMPARE(alphaAt(closed, 0, 0), 0);
+    QCOMPARE(alphaAt(ring, 68, 68), 0);
+    QCOMPARE(alphaAt(ring, 68 + 44, 68), 0);
+    QCOMPARE(alphaAt(ring, 68 + 60, 68), 255);
+    // The blade pictures differ from each other: they turn as the f-number changes.
+    QVERIFY(read(dial[2]) != read(dial[3]));
+    const QImage halo = read(QStringLiteral("aperture_new_icon_halo.png"));
+    QCOMPARE(halo.width(), halo.height());
+    QCOMPARE(alphaAt(halo, 0, 0), 0);
+}
+
+void TestAssets::realFrameIconIsDoubleResolution() {
+    QImage* icon = proxy_over2x();
+    QVERIFY(icon);
+    QCOMPARE(icon->size(), QSize(92, 76));
+    QCOMPARE(icon->devicePixelRatio(), 2.0);
+    QCOMPARE(icon->deviceIndependentSize(), QSizeF(46, 38));
+}
+
+void TestAssets::splashLeavesRoomForItsLabels() {
+    const QImage mask = read(QStringLiteral("splashScreeen-pask.jpg"));
+    // The version (234, 187, 100 x 20) and credit (204, 209, 334 x 20) labels sit on the shown
+    // part of the shape.
+    for (const QRect& r : {QRect(234, 187, 100, 20), QRect(204, 209, 334, 20)})
+        for (int y = r.top(); y <= r.bottom(); y += 4)
+            for (int x = r.left(); x <= r.right(); x += 4)
+                QVERIFY2(greyAt(mask, x, y) < 24,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    QVERIFY(greyAt(mask, 566, 0) > 230); // and the shape is not a plain rectangle
+}
+
+void TestAssets::figuresFitTheirPlacementRules() {
+    auto rowsWithFigure = [](const QImage& img) {
+        int top = img.height(), bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (alphaAt(img, x, y) > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::pair(top, bottom);
+    };
+    // Both figures stand 1.75 m tall from the top to the bottom edge of their pictures.
+    const QImage photographer = read(QStringLiteral("photographe.png"));
+    const QImage subject = read(QStringLiteral("modele.png"));
+    for (const QImage* img : {&photographer, &subject}) {
+        const auto [top, bottom] = rowsWithFigure(*img);
+        QVERIFY(top <= img->height() / 100);
+        QVERIFY(bottom >= img->height() - 2);
+        QCOMPARE(alphaAt(*img, 0, 0), 0);
+    }
+    // The scene places the photographer 71 % of its width left of the camera position and
+    // starts the angle of view at 1.53 m: with this picture's aspect that point is the front
+    // of the lens, so the lines leave the camera and not the air or the face.
+    const double asp = double(photographer.width()) / photographer.height();
+    const double apexX = (0.4 / asp - 0.16) * photographer.width();
+    const double apexY = (1.75 - 1.53) / 1.75 * photographer.height();
+    QVERIFY(std::abs(apexX / photographer.width() - 1 / 1.4) < 0.01);
+    QCOMPARE(alphaAt(photographer, int(apexX) - 3, int(apexY)), 255);
+    QCOMPARE(alphaAt(photographer, int(apexX + 0.03 * photographer.width()), int(apexY)), 0);
+    // The subject's body axis, 1/2.4 of the width from the left, runs through the figure.
+    for (const double h : {0.05, 0.3, 0.5})
+        QCOMPARE(alphaAt(subject, int(subject.width() / 2.4), int(h * subject.height())), 255);
+}
+
+void TestAssets::bodyIllustrations() {
+    for (const char* kind :
+         {"sensor", "film", "dslr", "mirrorless", "rangefinder", "medium", "compact", "bridge"}) {
+        QImageReader reader(
+            QDir(kBodies).filePath(QString::fromUtf8(kind) + QStringLiteral(".png")));
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), kind);
+        QCOMPARE(img.size(), QSize(139, 111));
+        QCOMPARE(alphaAt(img, 0, 0), 0);
+        QCOMPARE(alphaAt(img, 69, 55), 255);
+    }
+}
+
+QTEST_MAIN(TestAssets)
+#include "tst_assets.moc"
