@@ -26,7 +26,8 @@ bool QtFeedback::askYesNo(const QString& text)
 
 void QtFeedback::quit()
 {
-    // Before the event loop runs, quit() would be lost: leave as soon as it starts.
+    quitRequested_ = true;
+    // Before the event loop runs, quit() would be lost: leave as soon as it starts too.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::quit();
 }

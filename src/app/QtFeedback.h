@@ -13,6 +13,12 @@ public:
     bool askYesNo(const QString& text) override;
     void quit() override;
     void openUrl(const QUrl& url) override;
+
+    // True once quit() was asked for, so start-up can stop before its event loop.
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    bool quitRequested_ = false;
 };
 
 } // namespace tavlor

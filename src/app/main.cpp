@@ -1,6 +1,5 @@
-#include "CocModes.h"
 #include "EngineState.h"
-#include "Formulas.h"
+#include "ProfileLoader.h"
 #include "QtFeedback.h"
 #include "StartWindow.h"
 
@@ -19,21 +18,11 @@ int main(int argc, char* argv[])
     QtFeedback desktop;
     setFeedback(&desktop);
 
-    // The start state: the 36 x 24 mm full-frame format with the default circle of confusion.
-    CameraProfile fullFrame;
-    fullFrame.listed = true;
-    fullFrame.kind = QStringLiteral("sensor");
-    fullFrame.modelName = QStringLiteral("Full Frame 24x36");
-    fullFrame.sensorHeightMm = QStringLiteral("24");
-    fullFrame.sensorWidthMm = QStringLiteral("36");
-    Module_engines.support_CoC = 1442;
-    Module_engines.sensorWidth = 36;
-    Module_engines.sensorHeight = 24;
-    if (const auto coc = computeCoC(mainWindowState.gCoC_type))
-        Module_engines.gCoC = coc->coc;
+    loadDataProfile();
+    if (desktop.quitRequested())
+        return 1;
 
-    StartWindow window(fullFrame);
-    calculation(window);
+    StartWindow window;
     window.show();
     const int rc = QApplication::exec();
     setFeedback(nullptr);

@@ -1,0 +1,130 @@
+#include "CameraSelection.h"
+
+#include "CocModes.h"
+#include "EngineState.h"
+#include "Formatting.h"
+#include "Formulas.h"
+#include "WindowFields.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tavlor {
+namespace {
+
+bool validRow(int row) { return row >= 0 && row < EngineModule::kProfileRows; }
+
+const CameraProfile& profileAt(int row)
+{
+    return Module_engines.CameraProfilesList[static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+std::vector<CameraMenuEntry> cameraMenuEntries()
+{
+    std::vector<CameraMenuEntry> entries;
+    const int total = std::min(Module_engines.gTotalCameraProfile, EngineModule::kProfileRows);
+    for (int r = 0; r < total; ++r) {
+        const CameraProfile& p = profileAt(r);
+        if (!p.listed)
+            continue;
+        if (p.modelName == QLatin1String("--"))
+            entries.push_back({QString(), -1, true});
+        else
+            entries.push_back({p.modelName, r, false});
+    }
+    return entries;
+}
+
+int firstCameraEntry(const std::vector<CameraMenuEntry>& entries)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].separator)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString sensorSize(int height, int width)
+{
+    // 64-bit product: the largest sensors are past the 32-bit range.
+    const auto pixels = static_cast<std::int64_t>(height) * width;
+    return formatString(static_cast<double>(pixels) / 1000 / 1000, QStringLiteral("##.00")) +
+           QStringLiteral("MP");
+}
+
+QString photositeSize(double sensorHeight, double sensorWidth, double pixelsHeight, double pixelsWidth)
+{
+    const QString mask = QStringLiteral("##.00");
+    const double shortPitch = std::min(sensorHeight, sensorWidth) / std::min(pixelsHeight, pixelsWidth) * 1000;
+    const double longPitch = std::max(sensorHeight, sensorWidth) / std::max(pixelsHeight, pixelsWidth) * 1000;
+    return formatString(shortPitch, mask) + QStringLiteral("\u00B5m \u2248 ") + formatString(longPitch, mask) +
+           QStringLiteral("\u00B5m");
+}
+
+QString cameraInfosText(int row)
+{
+    const CameraProfile& p = profileAt(row);
+    const EngineModule& e = Module_engines;
+    const QChar nl = QLatin1Char('\n');
+    QString text = QStringLiteral("Model : ") + p.modelName + nl;
+    text += QStringLiteral("Format : ") + QString::number(e.sensorHeight) + QStringLiteral(" x ") +
+            QString::number(e.sensorWidth) + QStringLiteral(" mm") + nl;
+    if (e.resoHeight == 0 || e.resoWidth == 0) {
+        text += QStringLiteral("Pixels Size : --") + nl + QStringLiteral("Definition : --") + nl +
+                QStringLiteral("Photosites : --") + nl;
+        return text;
+    }
+    text += QStringLiteral("Pixels Size : ") + sensorSize(wholePart(e.resoHeight), wholePart(e.resoWidth)) + nl;
+    text += QStringLiteral("Definition : ") + plainText(e.resoHeight) + QStringLiteral(" x ") +
+            plainText(e.resoWidth) + QStringLiteral(" pixels") + nl;
+    // The pitch comes from the exact sides: whole millimetres would be up to a quarter off on
+    // small sensors.
+    const double h = profileMillimetres(p.sensorHeightMm);
+    const double w = profileMillimetres(p.sensorWidthMm);
+    text += QStringLiteral("Photosites : ") + photositeSize(h, w, e.resoHeight, e.resoWidth) + nl;
+    return text;
+}
+
+void applyCameraSelection(WindowFields& window, int row)
+{
+    if (!validRow(row))
+        return;
+    const CameraProfile& p = profileAt(row);
+    EngineModule& e = Module_engines;
+
+    e.support_CoC = p.kind == QLatin1String("argent") ? 1730 : 1442;
+    const double a = profileMillimetres(p.sensorHeightMm);
+    const double b = profileMillimetres(p.sensorWidthMm);
+    e.sensorWidth = wholePart(std::max(a, b));
+    e.sensorHeight = wholePart(std::min(a, b));
+    const double ph = leadingValue(p.pixelsHeight);
+    const double pw = leadingValue(p.pixelsWidth);
+    // A single pixel count is no pixel data: both stay 0 so that no mode divides by it.
+    const bool pixelData = ph > 0 && pw > 0;
+    e.resoWidth = pixelData ? std::max(ph, pw) : 0;
+    e.resoHeight = pixelData ? std::min(ph, pw) : 0;
+
+    window.setCameraInfos(cameraInfosText(row));
+    window.setCameraPicture(p.picture.isNull() ? nullptr : &p.picture);
+
+    MenuCoCtype_check(window, mainWindowState.gCoC_type);
+
+    if (!p.fixedFocal.isEmpty()) {
+        window.setFocalBoxText(p.fixedFocal);
+        window.setFocalBoxEnabled(false);
+    } else {
+        window.setFocalBoxEnabled(true);
+    }
+    if (!p.fixedAperture.isEmpty())
+        window.setApertureBoxText(p.fixedAperture.section(QLatin1Char('-'), 0, 0));
+    window.setApertureBoxEnabled(true);
+
+    calculation(window);
+    window.initViseur();
+    window.refreshViseur();
+    window.refreshDistanceSlider();
+}
+
+} // namespace tavlor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace tavlor {
+
+class WindowFields;
+
+// One entry of the camera menu: a profile (text and the row number as its tag) or a separator.
+struct CameraMenuEntry {
+    QString text;
+    int tag = -1;
+    bool separator = false;
+};
+
+// The camera menu built from the profile table: listed rows only, "--" rows as separators.
+std::vector<CameraMenuEntry> cameraMenuEntries();
+
+// The entry selected when the menu opens: the first that is not a separator, or -1.
+int firstCameraEntry(const std::vector<CameraMenuEntry>& entries);
+
+// "21.03MP" from the pixel counts of the two sides.
+QString sensorSize(int height, int width);
+
+// The photosite pitch: along the short side, then along the long side, in micrometres.
+QString photositeSize(double sensorHeight, double sensorWidth, double pixelsHeight, double pixelsWidth);
+
+// The information panel text of a profile row.
+QString cameraInfosText(int row);
+
+// Makes profile row `row` the current one: the engine's format and pixel data, the panel's text
+// and picture, the circle of confusion for the new format, the built-in lens presets of the
+// focal and aperture boxes, then a calculation, the viewfinder and the distance slider.
+void applyCameraSelection(WindowFields& window, int row);
+
+} // namespace tavlor

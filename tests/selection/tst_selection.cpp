@@ -1,0 +1,244 @@
+#include "CameraSelection.h"
+#include "CocModes.h"
+#include "EngineState.h"
+#include "FieldsModel.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace tavlor;
+
+namespace {
+
+struct Row {
+    const char* kind;
+    const char* name;
+    const char* shortMm;
+    const char* longMm;
+    const char* pixelsA = "";
+    const char* pixelsB = "";
+    const char* focal = "";
+    const char* aperture = "";
+};
+
+// Fills the profile table with `rows` (a name of "--" makes a separator) and returns a window
+// model whose boxes hold the layout's presets.
+FieldsModel table(std::initializer_list<Row> rows)
+{
+    resetEngineState();
+    int r = 0;
+    for (const Row& row : rows) {
+        CameraProfile& p = Module_engines.CameraProfilesList[static_cast<std::size_t>(r)];
+        p.listed = true;
+        p.row = r++;
+        p.modelName = QString::fromUtf8(row.name);
+        if (p.modelName == QLatin1String("--"))
+            continue;
+        p.kind = QString::fromLatin1(row.kind);
+        p.sensorHeightMm = QString::fromLatin1(row.shortMm);
+        p.sensorWidthMm = QString::fromLatin1(row.longMm);
+        p.pixelsHeight = QString::fromLatin1(row.pixelsA);
+        p.pixelsWidth = QString::fromLatin1(row.pixelsB);
+        p.fixedFocal = QString::fromLatin1(row.focal);
+        p.fixedAperture = QString::fromLatin1(row.aperture);
+    }
+    Module_engines.gTotalCameraProfile = r;
+    FieldsModel m;
+    m.focalBox = QStringLiteral("50");
+    m.apertureBox = QStringLiteral("4.5");
+    return m;
+}
+
+} // namespace
+
+class TestSelection : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void cocModes_data();
+    void cocModes();
+    void cocModeFallsBackWithoutPixels();
+    void cocModeOutOfRangeKeepsValue();
+    void formatAndPixels_data();
+    void formatAndPixels();
+    void builtInLensPresets();
+    void pictureOrNone();
+    void menuEntries();
+};
+
+void TestSelection::cocModes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shortMm");
+    QTest::addColumn<QString>("longMm");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("coc");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("Zeiss, digital 36x24") << "num" << "24" << "36" << 0 << 0.03 << "0.03mm" << "Zeiss Formula";
+    QTest::newRow("alternative, 6000 px") << "num" << "24" << "36" << 1 << 0.006 << "0.006mm" << "Alternative CoC";
+    QTest::newRow("pixels, 24 Mpx") << "num" << "24" << "36" << 2 << 0.009 << "0.009mm" << "Pixel CoC";
+    QTest::newRow("Zeiss, APS-C counts whole mm") << "num" << "15.7" << "23.6" << 0 << 0.019 << "0.019mm" << "Zeiss Formula";
+}
+
+void TestSelection::cocModes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, shortMm);
+    QFETCH(QString, longMm);
+    QFETCH(int, mode);
+    FieldsModel m = table({{"num", "Camera", "24", "36", "4000", "6000"}});
+    CameraProfile& p = Module_engines.CameraProfilesList[0];
+    p.kind = kind;
+    p.sensorHeightMm = shortMm;
+    p.sensorWidthMm = longMm;
+    m.selectedRow = 0;
+    applyCameraSelection(m, 0);
+    m.calls.clear();
+
+    MenuCoCtype_check(m, mode);
+    QTEST(Module_engines.gCoC, "coc");
+    QTEST(m.cocText, "label");
+    QTEST(m.cocHelpTag, "tag");
+    QCOMPARE(mainWindowState.gCoC_type, mode);
+    QCOMPARE(m.calls, (QStringList{"Create_simulation", "initViseur", "refreshViseur", "refreshDistanceSlider"}));
+}
+
+void TestSelection::cocModeFallsBackWithoutPixels()
+{
+    FieldsModel m = table({{"num", "Digital", "24", "36", "4000", "6000"},
+                           {"argent", "135 film", "24", "36"}});
+    m.selectedRow = 0;
+    applyCameraSelection(m, 0);
+    MenuCoCtype_check(m, kCocPixels);
+    QCOMPARE(mainWindowState.gCoC_type, 2);
+
+    // Choosing film re-applies the mode in force, which needs pixel data: Zeiss instead.
+    m.selectedRow = 1;
+    applyCameraSelection(m, 1);
+    QCOMPARE(Module_engines.support_CoC, 1730);
+    QCOMPARE(mainWindowState.gCoC_type, 0);
+    QCOMPARE(Module_engines.gCoC, 0.025);
+    QCOMPARE(m.cocHelpTag, QStringLiteral("Zeiss Formula"));
+    const auto items = cocSubmenuState();
+    QCOMPARE(items.size(), std::size_t{3});
+    QVERIFY(items[0].checked && items[0].enabled);
+    QVERIFY(!items[1].enabled && !items[1].checked);
+    QVERIFY(!items[2].enabled && !items[2].checked);
+    QCOMPARE(items[2].text, QStringLiteral("Pixels Coc"));
+    QCOMPARE(items[2].tag, 2);
+}
+
+void TestSelection::cocModeOutOfRangeKeepsValue()
+{
+    FieldsModel m = table({{"num", "Digital", "24", "36", "4000", "6000"}});
+    m.selectedRow = 0;
+    applyCameraSelection(m, 0);
+    m.cocHelpTag = QStringLiteral("previous");
+    MenuCoCtype_check(m, 7);
+    QCOMPARE(Module_engines.gCoC, 0.03);
+    QCOMPARE(m.cocHelpTag, QStringLiteral("previous"));
+    QCOMPARE(m.cocText, QStringLiteral("0.03mm"));
+    // No entry is checked for a mode no menu offers.
+    for (const auto& item : MenuCoCtype_init())
+        QVERIFY(!item.checked);
+}
+
+void TestSelection::formatAndPixels_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("pixelsA");
+    QTest::addColumn<QString>("pixelsB");
+    QTest::addColumn<QString>("infos");
+    QTest::addColumn<double>("resoWidth");
+    const QString fullFrame = QStringLiteral(
+        "Model : Camera\nFormat : 24 x 36 mm\nPixels Size : 21.03MP\n"
+        "Definition : 3744 x 5616 pixels\nPhotosites : 6.41\u00B5m \u2248 6.41\u00B5m\n");
+    QTest::newRow("sides and pixels in order") << "24" << "36" << "3744" << "5616" << fullFrame << 5616.0;
+    QTest::newRow("sides and pixels swapped") << "36" << "24" << "5616" << "3744" << fullFrame << 5616.0;
+    const QString noPixels = QStringLiteral(
+        "Model : Camera\nFormat : 15 x 23 mm\nPixels Size : --\nDefinition : --\nPhotosites : --\n");
+    QTest::newRow("APS-C without pixels") << "23.6" << "15.7" << "" << "" << noPixels << 0.0;
+    QTest::newRow("one pixel count only") << "15.7" << "23.6" << "6000" << "" << noPixels << 0.0;
+    QTest::newRow("small sensor pitch from exact sides")
+        << "4.55" << "6.17" << "3456" << "4608"
+        << "Model : Camera\nFormat : 4 x 6 mm\nPixels Size : 15.93MP\nDefinition : 3456 x 4608 pixels\n"
+           "Photosites : 1.32\u00B5m \u2248 1.34\u00B5m\n"
+        << 4608.0;
+}
+
+void TestSelection::formatAndPixels()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, pixelsA);
+    QFETCH(QString, pixelsB);
+    FieldsModel m = table({{"num", "Camera", "0", "0"}});
+    CameraProfile& p = Module_engines.CameraProfilesList[0];
+    p.sensorHeightMm = a;
+    p.sensorWidthMm = b;
+    p.pixelsHeight = pixelsA;
+    p.pixelsWidth = pixelsB;
+    m.selectedRow = 0;
+    applyCameraSelection(m, 0);
+    QTEST(m.cameraInfos, "infos");
+    QTEST(Module_engines.resoWidth, "resoWidth");
+    QCOMPARE(Module_engines.support_CoC, 1442);
+}
+
+void TestSelection::builtInLensPresets()
+{
+    FieldsModel m = table({{"num", "Compact", "8.8", "13.2", "3648", "5472", "9-37", "1.8-4.9"},
+                           {"num", "Prime compact", "15.6", "23.5", "4000", "6000", "23", "2"},
+                           {"num", "Body", "24", "36", "4000", "6000"}});
+    m.selectedRow = 0;
+    applyCameraSelection(m, 0);
+    QCOMPARE(m.focalBox, QStringLiteral("9-37"));
+    QVERIFY(!m.focalBoxEnabled);
+    QCOMPARE(m.apertureBox, QStringLiteral("1.8"));
+    QVERIFY(m.apertureBoxEnabled);
+
+    m.selectedRow = 1;
+    applyCameraSelection(m, 1);
+    QCOMPARE(m.focalBox, QStringLiteral("23"));
+    QCOMPARE(m.apertureBox, QStringLiteral("2"));
+    QVERIFY(!m.focalBoxEnabled);
+
+    // An interchangeable-lens body unlocks the focal box and leaves both texts alone.
+    m.selectedRow = 2;
+    applyCameraSelection(m, 2);
+    QVERIFY(m.focalBoxEnabled);
+    QCOMPARE(m.focalBox, QStringLiteral("23"));
+    QCOMPARE(m.apertureBox, QStringLiteral("2"));
+}
+
+void TestSelection::pictureOrNone()
+{
+    FieldsModel m = table({{"num", "With picture", "24", "36"}, {"num", "Without", "24", "36"}});
+    Module_engines.CameraProfilesList[0].picture = QImage(10, 10, QImage::Format_ARGB32);
+    applyCameraSelection(m, 0);
+    QCOMPARE(m.cameraPicture, &Module_engines.CameraProfilesList[0].picture);
+    applyCameraSelection(m, 1);
+    QCOMPARE(m.cameraPicture, nullptr);
+}
+
+void TestSelection::menuEntries()
+{
+    table({{"sensor", "--", "", ""}, {"num", "A", "24", "36"}, {"num", "--", "", ""}, {"num", "B", "24", "36"}});
+    Module_engines.CameraProfilesList[3].listed = false; // a file without the magic
+    const auto entries = cameraMenuEntries();
+    QCOMPARE(entries.size(), std::size_t{3});
+    QVERIFY(entries[0].separator);
+    QCOMPARE(entries[1].text, QStringLiteral("A"));
+    QCOMPARE(entries[1].tag, 1);
+    QVERIFY(entries[2].separator);
+    // A leading separator is skipped when the menu selects its first entry.
+    QCOMPARE(firstCameraEntry(entries), 1);
+    QCOMPARE(firstCameraEntry({}), -1);
+}
+
+QTEST_GUILESS_MAIN(TestSelection)
+#include "tst_selection.moc"

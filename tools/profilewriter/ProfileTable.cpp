@@ -1,0 +1,177 @@
+#include "ProfileTable.h"
+
+#include "ProfileFormat.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+namespace tavlor::profilewriter {
+namespace {
+
+namespace pf = tavlor::profileformat;
+
+const QStringList kHeader = {
+    QStringLiteral("file"),    QStringLiteral("name"),         QStringLiteral("short_mm"),
+    QStringLiteral("long_mm"), QStringLiteral("pixels_short"), QStringLiteral("pixels_long"),
+    QStringLiteral("focal"),   QStringLiteral("aperture"),     QStringLiteral("body"),
+    QStringLiteral("source"),
+};
+
+enum Column { File, Name, ShortMm, LongMm, PixelsShort, PixelsLong, Focal, Aperture, Body };
+
+bool isMillimetres(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[0-9]{1,2})?$"));
+    return re.match(text).hasMatch();
+}
+
+bool isWholeNumber(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    return re.match(text).hasMatch();
+}
+
+// One value or a range of two joined by "-", as the focal-length and aperture boxes take them.
+bool isValueOrRange(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[0-9]+(\\.[0-9]+)?(-[0-9]+(\\.[0-9]+)?)?$"));
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
+bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow>* rows,
+                QString* error)
+{
+    rows->clear();
+    bool headerSeen = false;
+    QSet<QString> files;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNumber = int(i + 1);
+        const auto fail = [&](const QString& what) {
+            *error = QStringLiteral("%1:%2: %3").arg(tableName).arg(lineNumber).arg(what);
+            rows->clear();
+            return false;
+        };
+
+        QByteArray raw = lines[i];
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.trimmed().isEmpty() || raw.startsWith('#'))
+            continue;
+        QString line = QString::fromUtf8(raw);
+        if (line.contains(QChar::ReplacementCharacter))
+            return fail(QStringLiteral("the line is not valid UTF-8"));
+        QStringList cells = line.split(QLatin1Char('\t'));
+        for (QString& cell : cells)
+            cell = cell.trimmed();
+
+        if (!headerSeen) {
+            if (cells != kHeader)
+                return fail(QStringLiteral("the header must be \"%1\" (tab-separated)")
+                                .arg(kHeader.join(QLatin1Char(' '))));
+            headerSeen = true;
+            continue;
+        }
+        if (cells.size() != kHeader.size())
+            return fail(
+                QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(kHeader.size()));
+
+        static const QRegularExpression fileName(QStringLiteral("^[a-z0-9-]+$"));
+        const QString& file = cells[File];
+        if (!fileName.match(file).hasMatch())
+            return fail(QStringLiteral("file name \"%1\" must use only a-z, 0-9 and -").arg(file));
+        if (files.contains(file))
+            return fail(QStringLiteral("file name \"%1\" is used twice").arg(file));
+        files.insert(file);
+
+        const QString& name = cells[Name];
+        if (name.isEmpty())
+            return fail(QStringLiteral("the name is empty"));
+        if (name == QLatin1String("--"))
+            return fail(QStringLiteral("the name \"--\" is kept for menu separators"));
+
+        TableRow row;
+        row.line = lineNumber;
+        row.file = file;
+        row.body = cells[Body];
+        row.blocks[pf::kModelName] = name.toUtf8();
+
+        const auto millimetres = [&](Column column, int id) {
+            const QString& value = cells[column];
+            if (!isMillimetres(value))
+                return false;
+            row.blocks[id] = pf::hexText(*pf::textToHundredths(value));
+            return true;
+        };
+        if (!millimetres(ShortMm, pf::kSensorHeight))
+            return fail(QStringLiteral("short_mm \"%1\" is not a size in mm with at most two "
+                                       "decimals")
+                            .arg(cells[ShortMm]));
+        if (!millimetres(LongMm, pf::kSensorWidth))
+            return fail(QStringLiteral("long_mm \"%1\" is not a size in mm with at most two "
+                                       "decimals")
+                            .arg(cells[LongMm]));
+
+        const QString& pixelsShort = cells[PixelsShort];
+        const QString& pixelsLong = cells[PixelsLong];
+        if (pixelsShort.isEmpty() != pixelsLong.isEmpty())
+            return fail(QStringLiteral("pixels_short and pixels_long must both be given or "
+                                       "both be empty"));
+        if (!pixelsShort.isEmpty()) {
+            if (!isWholeNumber(pixelsShort) || !isWholeNumber(pixelsLong))
+                return fail(QStringLiteral("pixel counts \"%1\" and \"%2\" must be whole numbers")
+                                .arg(pixelsShort, pixelsLong));
+            bool okShort = false;
+            bool okLong = false;
+            const qulonglong shortCount = pixelsShort.toULongLong(&okShort);
+            const qulonglong longCount = pixelsLong.toULongLong(&okLong);
+            if (!okShort || !okLong)
+                return fail(QStringLiteral("pixel counts \"%1\" and \"%2\" are out of range")
+                                .arg(pixelsShort, pixelsLong));
+            // Written without leading zeros.
+            row.blocks[pf::kPixelsHeight] = QByteArray::number(shortCount);
+            row.blocks[pf::kPixelsWidth] = QByteArray::number(longCount);
+        }
+
+        if (!cells[Focal].isEmpty()) {
+            if (!isValueOrRange(cells[Focal]))
+                return fail(QStringLiteral("focal \"%1\" is not a number or a range like 24-70")
+                                .arg(cells[Focal]));
+            row.blocks[pf::kFixedFocal] = cells[Focal].toUtf8();
+        }
+        if (!cells[Aperture].isEmpty()) {
+            if (!isValueOrRange(cells[Aperture]))
+                return fail(
+                    QStringLiteral("aperture \"%1\" is not a number or a range like 2.8-5.6")
+                        .arg(cells[Aperture]));
+            row.blocks[pf::kFixedAperture] = cells[Aperture].toUtf8();
+        }
+        if (row.blocks[pf::kModelName].size() > pf::kMaxBlockLength)
+            return fail(QStringLiteral("the name is too long"));
+
+        rows->append(row);
+    }
+    if (!headerSeen) {
+        *error = QStringLiteral("%1:1: no header line").arg(tableName);
+        return false;
+    }
+    return true;
+}
+
+bool readTable(const QString& tablePath, QList<TableRow>* rows, QString* error)
+{
+    QFile file(tablePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: cannot be read: %2").arg(tablePath, file.errorString());
+        return false;
+    }
+    return parseTable(file.readAll(), tablePath, rows, error);
+}
+
+} // namespace tavlor::profilewriter
