@@ -1,9 +1,10 @@
 #include "EngineState.h"
+#include "MainWindow.h"
 #include "ProfileLoader.h"
 #include "QtFeedback.h"
-#include "StartWindow.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <Version.h>
 
@@ -11,20 +12,31 @@ using namespace tavlor;
 
 int main(int argc, char* argv[])
 {
+    // Engine variables take their start values before anything else exists.
     resetEngineState();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlor"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
+    QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
+    // The layout's texts are sized for a 13-pixel system font.
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    QApplication::setFont(font);
     QtFeedback desktop;
     setFeedback(&desktop);
 
+    // The application's open step: the profiles must be loaded before the main window exists.
     loadDataProfile();
     if (desktop.quitRequested())
         return 1;
 
-    StartWindow window;
+    MainWindow& window = MainWindow::instance();
     window.show();
+    window.open();
+
     const int rc = QApplication::exec();
+    delete &window;
     setFeedback(nullptr);
     releaseEngineState();
     return rc;

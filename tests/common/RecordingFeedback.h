@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Records every beep, message and quit as "beep", "message:<text>", "quit", in order, and
-// installs itself for its lifetime.
+// Records every beep, message, question, quit and opened address as "beep", "message:<text>",
+// "ask:<text>", "quit", "url:<address>", in order, and installs itself for its lifetime.
 class RecordingFeedback final : public tavlor::Feedback {
 public:
     RecordingFeedback() : m_previous(tavlor::setFeedback(this)) {}
@@ -18,12 +18,13 @@ public:
     bool askYesNo(const QString& text) override
     {
         events << QStringLiteral("ask:") + text;
-        return false;
+        return answerYes;
     }
     void quit() override { events << QStringLiteral("quit"); }
     void openUrl(const QUrl& url) override { events << QStringLiteral("url:") + url.toString(); }
 
     QStringList events;
+    bool answerYes = false; // the answer to every yes/no question
 
 private:
     tavlor::Feedback* m_previous;

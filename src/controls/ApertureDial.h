@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QPolygon>
+#include <QRect>
+#include <QSize>
+
+namespace tavlor {
+
+// The picture of the lens diaphragm beside the aperture box. `ecart` is the dial position,
+// 226 - 10 x the f-number: the opening narrows and turns as the f-number grows, and the halo
+// of light behind it shrinks with it. The result has an alpha channel and is meant to be the
+// backdrop of a canvas of `size` (142 x 138 in the main window).
+QImage composeApertureDial(int ecart, QSize size = QSize(142, 138));
+
+// The opening: a nonagon given as ten whole-number vertices, the last equal to the first.
+QPolygon apertureOpening(int ecart, QSize size);
+
+// Where the halo is drawn, at its scaled size (empty once the f-number closes it to nothing).
+QRect apertureHaloRect(int ecart, QSize size);
+
+// Which blade picture (1 to 5, for "-01" to "-05") is drawn for a dial position. The blades
+// change with every point of the dial so that a drag shows them moving.
+int apertureBladePicture(int ecart);
+
+} // namespace tavlor

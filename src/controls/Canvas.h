@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+namespace tavlor {
+
+// A drawing surface: paints its backdrop picture at (0, 0) at the picture's own size and
+// reports the mouse to its owner through the handlers below.
+//
+// A press is offered to mouseDown first; only when it answers true does the canvas "take" the
+// press, and only then are the drags and the release of that press delivered (the release
+// wherever the pointer is by then). A press that is not taken is left to the parent widget.
+// Only the left button counts; enter and exit are reported whatever the buttons.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    std::function<bool(QPoint)> mouseDown;
+    std::function<void(QPoint)> mouseDrag;
+    std::function<void(QPoint)> mouseUp;
+    std::function<void()> mouseEnter;
+    std::function<void()> mouseExit;
+
+    // A null picture means no backdrop. The picture is implicitly shared, not copied.
+    void setBackdrop(const QImage& picture);
+    const QImage& backdrop() const { return m_backdrop; }
+
+    // True between a taken press and its release.
+    bool pressTaken() const { return m_pressTaken; }
+
+protected:
+    // The control classes built on the canvas override these; the defaults call the owner's
+    // handlers. x and y are relative to the canvas.
+    virtual bool handleMouseDown(QPoint pos);
+    virtual void handleMouseDrag(QPoint pos);
+    virtual void handleMouseUp(QPoint pos);
+
+    // Drawn over the backdrop in every paint. Painting happens whenever the platform asks
+    // (also from grab()), so nothing here may start work of the owner's.
+    virtual void paintOver(QPainter& painter);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage m_backdrop;
+    bool m_pressTaken = false;
+};
+
+// Logical size of a picture, for pictures drawn at a device pixel ratio other than 1.
+inline double logicalWidth(const QImage& picture) { return picture.deviceIndependentSize().width(); }
+inline double logicalHeight(const QImage& picture) { return picture.deviceIndependentSize().height(); }
+
+} // namespace tavlor

@@ -1,0 +1,217 @@
+#include "CustomCanvasSlider.h"
+
+#include "Assets.h"
+#include "EngineState.h"
+#include "Formatting.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlor {
+
+namespace {
+
+const QColor kRulerGrey(0x98, 0x98, 0x98);
+
+// Whole part of a drawing coordinate. Values far outside any picture (a hyperfocal distance
+// of kilometres, a range of zero) are pinned well off the picture instead of overflowing.
+int whole(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    constexpr double kFar = 1e6;
+    return static_cast<int>(std::trunc(std::clamp(x, -kFar, kFar)));
+}
+
+// The track fixes the scale's length and the marks' baseline. Without its picture the scale
+// spans the control and the marks stand where the track's foot would be.
+struct Track {
+    double width;
+    double height;
+};
+
+Track trackOf(const QWidget& control)
+{
+    if (const QImage* track = Slider_background_07(); track && !track->isNull())
+        return {logicalWidth(*track), logicalHeight(*track)};
+    return {double(control.width()), double(control.height() - 15)};
+}
+
+} // namespace
+
+CustomCanvasSlider::CustomCanvasSlider(QWidget* parent)
+    : Canvas(parent)
+{
+    longueur = whole(trackOf(*this).width) - 2 * margeH;
+}
+
+QImage CustomCanvasSlider::newPicture() const
+{
+    if (width() <= 0 || height() <= 0)
+        return {};
+    const qreal dpr = devicePixelRatioF();
+    QImage picture(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+// The control's opening: it happens as soon as the control has a size (Qt delivers the resize
+// of a hidden widget only when it is shown, so composing opens it too). Opening composes the
+// picture but does not raise valueChanged; the owner synchronises with refreshNow().
+void CustomCanvasSlider::open()
+{
+    tempPict = newPicture();
+    init();
+}
+
+bool CustomCanvasSlider::isOpen() const
+{
+    return !tempPict.isNull() && tempPict.deviceIndependentSize().toSize() == size();
+}
+
+void CustomCanvasSlider::resizeEvent(QResizeEvent* event)
+{
+    Canvas::resizeEvent(event);
+    open();
+    compose();
+    update();
+}
+
+void CustomCanvasSlider::init()
+{
+    const Track track = trackOf(*this);
+    longueur = whole(track.width) - 2 * margeH;
+    RegleBase = newPicture();
+    if (RegleBase.isNull())
+        return;
+    QPainter p(&RegleBase);
+    if (const QImage* picture = Slider_background_07())
+        p.drawImage(QPoint(0, 0), *picture);
+
+    p.setPen(kRulerGrey);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(kFigureTextSize);
+    p.setFont(font);
+    const QFontMetricsF metrics = p.fontMetrics();
+    const int markFoot = whole(track.height);
+    const int baseline = height();
+
+    const int endX = whole(longueur + margeH);
+    p.drawLine(endX, markFoot, endX, markFoot - 6);
+
+    const double metres = maximum / 1000.0;
+    const double endFigureX = track.width - 35;
+    p.drawText(QPointF(endFigureX, baseline), formatByMask(metres, QStringLiteral("#")));
+
+    if (metres <= 0)
+        return;
+    const double span = track.width - 2 * margeH;
+    for (int metre = 0; metre <= metres; ++metre) {
+        const double x = metre * span / metres + margeH;
+        if (x >= endFigureX) // the end figure's place
+            break;
+        const int markX = whole(x);
+        p.drawLine(markX, markFoot, markX, markFoot - 6);
+        const QString figure = plainText(metre);
+        p.drawText(QPointF(whole(x - metrics.horizontalAdvance(figure) / 2), baseline), figure);
+    }
+}
+
+void CustomCanvasSlider::setRange(int newMaximum, double newMinimum, double limitMinimum)
+{
+    LimitMinimum = limitMinimum;
+    if (newMaximum == maximum && newMinimum == minimum)
+        return;
+    maximum = newMaximum;
+    minimum = newMinimum;
+    init();
+}
+
+void CustomCanvasSlider::refreshNow()
+{
+    display();
+    update();
+}
+
+void CustomCanvasSlider::display()
+{
+    // An owner that asks for a repaint from inside valueChanged gets the picture composed,
+    // not a second notification: that would only recurse.
+    if (!m_displaying) {
+        m_displaying = true;
+        if (valueChanged)
+            valueChanged();
+        m_displaying = false;
+    }
+    if (!isOpen())
+        open();
+    compose();
+}
+
+void CustomCanvasSlider::compose()
+{
+    if (tempPict.isNull())
+        return;
+    if (value <= minimum)
+        value = minimum;
+    if (value >= maximum)
+        value = maximum;
+
+    tempPict.fill(Qt::transparent);
+    QPainter p(&tempPict);
+    p.drawImage(QPoint(0, 0), RegleBase);
+
+    const Track track = trackOf(*this);
+    const double atHyperfocal =
+        Module_engines.gHyperfocale * (track.width - 2 * margeH) / (maximum / 1000.0) + margeH;
+    const int b = whole(atHyperfocal);
+    if (const QImage* below = pointeurBas())
+        p.drawImage(QPoint(whole(b - logicalWidth(*below) / 2), whole(track.height) - 15), *below);
+    if (const QImage* above = pointeurHaut())
+        p.drawImage(QPoint(whole(b - logicalWidth(*above) / 2), 8), *above);
+
+    if (const QImage* cursor = slider_cursor_08()) {
+        const double x = value * longueur / (maximum - minimum) + margeH;
+        p.drawImage(QPoint(whole(x - logicalWidth(*cursor) / 2), 0), *cursor);
+    }
+}
+
+double CustomCanvasSlider::valueFromPointer(int x) const
+{
+    // The rule measures from the control's left edge in its parent; with the cursor's half
+    // width this puts the cursor's centre under the pointer.
+    const int left = isWindow() ? 0 : this->x();
+    const QImage* cursor = slider_cursor_08();
+    const double halfCursor = cursor ? logicalWidth(*cursor) / 2 : 0;
+    double v = longueur > 0 ? std::trunc((x + halfCursor - left) * (maximum - minimum) / longueur)
+                            : LimitMinimum;
+    if (!(v > LimitMinimum))
+        v = std::trunc(LimitMinimum);
+    return std::min(double(maximum), v);
+}
+
+bool CustomCanvasSlider::handleMouseDown(QPoint pos)
+{
+    const bool taken = Canvas::handleMouseDown(pos);
+    value = valueFromPointer(pos.x());
+    refreshNow();
+    return taken;
+}
+
+void CustomCanvasSlider::handleMouseDrag(QPoint pos)
+{
+    value = valueFromPointer(pos.x());
+    refreshNow();
+}
+
+void CustomCanvasSlider::paintOver(QPainter& painter)
+{
+    if (!tempPict.isNull())
+        painter.drawImage(QPoint(0, 0), tempPict);
+}
+
+} // namespace tavlor

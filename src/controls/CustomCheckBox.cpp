@@ -1,0 +1,74 @@
+#include "CustomCheckBox.h"
+
+#include "Assets.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace tavlor {
+
+namespace {
+const QColor kCaptionGrey(0x71, 0x71, 0x71);
+}
+
+CustomCheckBox::CustomCheckBox(QWidget* parent)
+    : Canvas(parent)
+{
+    if (const QImage* track = background_checkBox_03())
+        setBackdrop(*track);
+}
+
+void CustomCheckBox::currentaction()
+{
+    if (action)
+        action();
+}
+
+bool CustomCheckBox::handleMouseDown(QPoint)
+{
+    clickDown = true;
+    update();
+    return true; // so that the release comes to us
+}
+
+void CustomCheckBox::handleMouseUp(QPoint)
+{
+    if (Sound* click = ButtonClick3())
+        click->play();
+    // A press and its release can arrive before any paint; the half-way knob is stale by now
+    // and must not stay on screen as the last frame.
+    clickDown = false;
+    value = !value;
+    update();
+    currentaction();
+}
+
+void CustomCheckBox::paintOver(QPainter& p)
+{
+    const QImage* track = background_checkBox_03();
+    const int trackWidth = track ? int(logicalWidth(*track)) : 0;
+    const int trackHeight = track ? int(logicalHeight(*track)) : height();
+
+    if (const QImage* knob = background_checkBox_Button_03()) {
+        int knobX = value ? 0 : 18;
+        if (clickDown) {
+            clickDown = false;
+            knobX = 9;
+        }
+        p.drawImage(QPoint(knobX, 0), *knob);
+    } else {
+        clickDown = false;
+    }
+
+    p.setPen(kCaptionGrey);
+    const int middle = trackHeight / 2;
+    p.drawLine(trackWidth, middle + 1, trackWidth + 7, middle + 1);
+
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(kLabelTextSize);
+    p.setFont(font);
+    const QString caption = p.fontMetrics().elidedText(label, Qt::ElideRight, kLabelWidth);
+    p.drawText(QPoint(trackWidth + 10, middle + 4), caption);
+}
+
+} // namespace tavlor

@@ -1,0 +1,670 @@
+#include "MainWindow.h"
+
+#include "Assets.h"
+#include "CameraSelection.h"
+#include "Canvas.h"
+#include "CocModes.h"
+#include "CustomCanvasSlider.h"
+#include "CustomCheckBox.h"
+#include "ApertureDial.h"
+#include "EngineState.h"
+#include "Feedback.h"
+#include "Formatting.h"
+#include "Formulas.h"
+#include "LinkLabel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace tavlor {
+namespace {
+
+MainWindow* theWindow = nullptr;
+
+const QStringList kAperturePresets = {
+    QStringLiteral("1.2"), QStringLiteral("1.4"), QStringLiteral("1.6"), QStringLiteral("1.8"),
+    QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("2.4"), QStringLiteral("2.8"),
+    QStringLiteral("3.0"), QStringLiteral("3.2"), QStringLiteral("3.5"), QStringLiteral("4"),
+    QStringLiteral("4.5"), QStringLiteral("5.6"), QStringLiteral("6.4"), QStringLiteral("8"),
+    QStringLiteral("11"), QStringLiteral("16"), QStringLiteral("22"), QStringLiteral("32")};
+
+const QStringList kFocalPresets = {
+    QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("10-20"),
+    QStringLiteral("12"), QStringLiteral("12-24"), QStringLiteral("14"), QStringLiteral("14-24"),
+    QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("17-55"), QStringLiteral("18"),
+    QStringLiteral("18-50"), QStringLiteral("18-200"), QStringLiteral("20"), QStringLiteral("23"),
+    QStringLiteral("24"), QStringLiteral("24-70"), QStringLiteral("35"), QStringLiteral("50"),
+    QStringLiteral("55"), QStringLiteral("56"), QStringLiteral("70"), QStringLiteral("70-200"),
+    QStringLiteral("70-300"), QStringLiteral("75"), QStringLiteral("80"), QStringLiteral("85"),
+    QStringLiteral("90"), QStringLiteral("100"), QStringLiteral("105"), QStringLiteral("110"),
+    QStringLiteral("120"), QStringLiteral("135"), QStringLiteral("150"), QStringLiteral("150-300"),
+    QStringLiteral("150-600"), QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("400"),
+    QStringLiteral("500"), QStringLiteral("600"), QStringLiteral("650-1300"), QStringLiteral("800"),
+    QStringLiteral("1200")};
+
+constexpr int kStartAperturePreset = 12;  // "4.5"
+constexpr int kLayoutAperturePreset = 10; // "3.5"
+constexpr int kLayoutFocalPreset = 19;    // "50"
+
+const char* const kWhite = "#ffffff";
+const char* const kLightGrey = "#e9e9e9";
+const char* const kGrey = "#bfbfbf";
+
+// Text sizes are the layout's: the size in points of a screen of 72 points per inch, that is
+// pixels. They are set as pixel sizes so that every text fits its box on any screen density.
+void styleText(QWidget* w, int size, bool bold, const char* colour)
+{
+    QFont f = w->font();
+    if (size > 0)
+        f.setPixelSize(size);
+    f.setBold(bold);
+    w->setFont(f);
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
+    p.setColor(QPalette::Text, QColor(QLatin1String(colour)));
+    w->setPalette(p);
+}
+
+QImage picture(QImage* asset) { return asset ? *asset : QImage(); }
+
+// A text on its way to a valid f-number as it is typed: empty, or zeros with at most one
+// separator ("", "0", "0.", ".", "0,0").
+bool apertureBeingTyped(const QString& text)
+{
+    static const QRegularExpression prefix(QStringLiteral("^0*[.,]?0*$"));
+    return prefix.match(text).hasMatch();
+}
+
+
+} // namespace
+
+MainWindow& MainWindow::instance()
+{
+    if (!theWindow)
+        theWindow = new MainWindow;
+    return *theWindow;
+}
+
+bool MainWindow::exists() { return theWindow != nullptr; }
+
+MainWindow::~MainWindow()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+MainWindow::MainWindow()
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString());
+    // Fixed content, a close box, no zoom or full-screen.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setFixedSize(892, 740);
+    content_->setAutoFillBackground(true);
+    QPalette p = content_->palette();
+    p.setColor(QPalette::Window, QColor(QStringLiteral("#3d3d3d")));
+    if (QImage* bg = background_grey())
+        p.setBrush(QPalette::Window, QBrush(*bg));
+    content_->setPalette(p);
+    setCentralWidget(content_);
+
+    buildControls();
+    openControls();
+    connectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::buildControls()
+{
+    QWidget* c = content_;
+    auto canvas = [](QWidget* parent, const char* name, QRect geo, QImage* backdrop) {
+        auto* w = new Canvas(parent);
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(geo);
+        w->setBackdrop(picture(backdrop));
+        return w;
+    };
+    auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size,
+                    bool bold, const char* colour, Qt::Alignment align) {
+        auto* w = new QLabel(text, parent);
+        w->setObjectName(QString::fromUtf8(name));
+        w->setGeometry(geo);
+        w->setAlignment(align | Qt::AlignTop);
+        styleText(w, size, bold, colour);
+        return w;
+    };
+    const auto left = Qt::AlignLeft;
+    const auto centre = Qt::AlignHCenter;
+    const auto right = Qt::AlignRight;
+    const QString untitled = QStringLiteral("Sans_titre");
+    auto result = [&](ResultLabel id, const char* name, QRect geo, int size) {
+        // The focus distance and the hyperfocal distance are links.
+        QLabel* w = (id == ResultLabel::Label22 || id == ResultLabel::Label16) ? new LinkLabel(c) : new QLabel(c);
+        w->setObjectName(QString::fromUtf8(name));
+        w->setGeometry(geo);
+        w->setText(untitled);
+        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        styleText(w, size, false, kWhite);
+        results_[static_cast<std::size_t>(id)] = w;
+        return w;
+    };
+
+    // Created in stacking order: a later control lies above an earlier one.
+    Canvas5 = canvas(c, "Canvas5", {592, 342, 271, 161}, zone_black());
+    CanvasAperture = canvas(c, "CanvasAperture", {656, 355, 142, 138}, aperture_new_icon_bague_full());
+    CanvasAperture->setCursor(Qt::SizeHorCursor);
+    Canvas4 = canvas(c, "Canvas4", {313, 342, 271, 161}, zone_black());
+
+    SliderFocalRange = new QSlider(Qt::Horizontal, c);
+    SliderFocalRange->setObjectName(QStringLiteral("SliderFocalRange"));
+    SliderFocalRange->setGeometry(332, 383, 231, 23);
+    SliderFocalRange->setRange(0, 100);
+    SliderFocalRange->setValue(0);
+    SliderFocalRange->setSingleStep(1);
+    SliderFocalRange->setPageStep(20);
+    SliderFocalRange->setTracking(true);
+    SliderFocalRange->setTickPosition(QSlider::TicksBelow);
+    SliderFocalRange->setEnabled(false);
+
+    LabelFocalRange = label(c, "LabelFocalRange", {385, 362, 121, 20}, QStringLiteral("--"), 11, false, kGrey, centre);
+    LabelFocalRange->setEnabled(false);
+    result(ResultLabel::factorFocale, "factorFocale", {345, 414, 207, 19}, 13);
+    styleText(resultLabel(ResultLabel::factorFocale), 13, true, kLightGrey);
+    resultLabel(ResultLabel::factorFocale)->setWordWrap(true);
+    result(ResultLabel::Label_Angle, "Label_Angle", {377, 463, 162, 20}, 12);
+    Canvas16 = canvas(c, "Canvas16", {346, 462, 24, 24}, detail_angle_OK());
+    result(ResultLabel::factorCrop, "factorCrop", {346, 434, 207, 19}, 12);
+    styleText(resultLabel(ResultLabel::factorCrop), 12, false, kLightGrey);
+    resultLabel(ResultLabel::factorCrop)->setWordWrap(true);
+
+    Canvas3 = canvas(c, "Canvas3", {32, 342, 271, 161}, zone_black());
+    PagePanelInfos = new QStackedWidget(c);
+    PagePanelInfos->setObjectName(QStringLiteral("PagePanelInfos"));
+    PagePanelInfos->setGeometry(43, 355, 249, 133);
+    auto* page0 = new QWidget;
+    auto* page1 = new QWidget;
+    PagePanelInfos->addWidget(page0);
+    PagePanelInfos->addWidget(page1);
+    PagePanelInfos->setCurrentIndex(0);
+    // Children of the pages are placed in window coordinates less the panel's corner.
+    auto inPanel = [](int x, int y, int w, int h) { return QRect(x - 43, y - 355, w, h); };
+    CameraInfos = label(page0, "CameraInfos", inPanel(85, 375, 195, 82), untitled, 11, false, kLightGrey, left);
+    Canvas9 = canvas(page1, "Canvas9", inPanel(95, 363, 139, 111), noCamera());
+    Label12 = label(page0, "Label12", inPanel(112, 462, 72, 20), QStringLiteral("mm"), 9, false, kGrey, left);
+    Label12->setToolTip(QStringLiteral("Zeiss formula"));
+    Label3 = label(page0, "Label3", inPanel(67, 462, 40, 20), QStringLiteral("CoC :"), 9, false, kGrey, right);
+    Label26 = label(page0, "Label26", inPanel(43, 355, 249, 20), QStringLiteral("Informations"), 12, false, kWhite, centre);
+
+    Label2 = label(c, "Label2", {661, 310, 126, 20}, QStringLiteral("Aperture"), 16, true, kGrey, centre);
+    Label9 = label(c, "Label9", {487, 333, 33, 20}, QStringLiteral("mm"), 0, false, kWhite, left);
+    Label1 = label(c, "Label1", {402, 310, 72, 20}, QStringLiteral("Focal"), 16, true, kGrey, centre);
+
+    Canvas1 = canvas(c, "Canvas1", {28, 5, 836, 175}, nullptr);
+    Canvas2 = canvas(c, "Canvas2", {28, 180, 836, 54}, nullptr);
+
+    auto combo = [&](const char* name, QRect geo, const QStringList& presets, int preset) {
+        auto* w = new QComboBox(c);
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(geo);
+        w->setEditable(true);
+        w->setCompleter(nullptr);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setAttribute(Qt::WA_MacShowFocusRect, false);
+        w->addItems(presets);
+        w->setCurrentIndex(preset);
+        return w;
+    };
+    ComboBox1 = combo("ComboBox1", {700, 331, 59, 20}, kAperturePresets, kLayoutAperturePreset);
+    ComboBox2 = combo("ComboBox2", {404, 331, 77, 20}, kFocalPresets, kLayoutFocalPreset);
+    PopupMenu1 = new QComboBox(c);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setGeometry(65, 332, 202, 20);
+    Label20 = label(c, "Label20", {65, 310, 202, 20}, QStringLiteral("Camera or Sensor Type"), 16, false, kGrey, centre);
+
+    auto toggle = [&](const char* name, QRect geo, const char* caption) {
+        auto* w = new CustomCheckBox(c);
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(geo);
+        w->label = QString::fromLatin1(caption);
+        w->value = true;
+        return w;
+    };
+    PdCcolor = toggle("PdCcolor", {56, 235, 131, 26}, "DoF coloured");
+    Back3D = toggle("Back3D", {201, 235, 123, 26}, "3D effect");
+    BackGround = toggle("BackGround", {425, 235, 137, 26}, "Background");
+    FlouEngine = toggle("FlouEngine", {566, 235, 139, 26}, "Realtime Blur");
+    dynamicflou = toggle("dynamicflou", {710, 235, 136, 26}, "Gradient effect");
+
+    CanvasSlider1 = new CustomCanvasSlider(c);
+    CanvasSlider1->setObjectName(QStringLiteral("CanvasSlider1"));
+    CanvasSlider1->setGeometry(46, 504, 800, 55);
+
+    Label25 = label(c, "Label25", {675, 334, 22, 20}, QStringLiteral("f/"), 16, true, kGrey, right);
+    Label_Cadre = label(c, "Label_Cadre", {486, 706, 270, 20}, untitled, 13, false, kWhite, left);
+    result(ResultLabel::Label19, "Label19", {221, 666, 103, 20}, 18);
+    Label8 = label(c, "Label8", {32, 668, 156, 20}, QStringLiteral("Depth of field :"), 0, false, kWhite, right);
+    result(ResultLabel::Label18, "Label18", {221, 637, 103, 20}, 18);
+    Label7 = label(c, "Label7", {64, 639, 125, 20}, QStringLiteral("End Focus :"), 0, false, kWhite, right);
+    Label21 = label(c, "Label21", {47, 610, 143, 20}, QStringLiteral("Focus point :"), 0, false, kWhite, right);
+    result(ResultLabel::Label22, "Label22", {221, 608, 97, 20}, 18)->setToolTip(QStringLiteral("Focus point"));
+    result(ResultLabel::Label17, "Label17", {221, 579, 97, 20}, 18);
+    Label6 = label(c, "Label6", {33, 581, 156, 20}, QStringLiteral("Start Focus :"), 0, false, kWhite, right);
+    Canvas6 = canvas(c, "Canvas6", {151, 272, 45, 38}, icon_APN());
+    Canvas7 = canvas(c, "Canvas7", {425, 274, 33, 33}, icon_FOCAL());
+    Canvas8 = canvas(c, "Canvas8", {708, 274, 33, 33}, icon_APERTURE());
+    Canvas10 = canvas(c, "Canvas10", {192, 609, 24, 24}, detail_focus_icon_st());
+    Canvas11 = canvas(c, "Canvas11", {192, 638, 24, 24}, detail_focus_limitRight_OK());
+    Canvas12 = canvas(c, "Canvas12", {192, 580, 24, 24}, detail_focus_limitLeft_OK());
+    Canvas13 = canvas(c, "Canvas13", {192, 667, 24, 24}, detail_focus_limit_OK());
+    result(ResultLabel::Label16, "Label16", {221, 695, 128, 20}, 18);
+    Label10 = label(c, "Label10", {32, 697, 156, 20}, QStringLiteral("Hyperfocal distance :"), 0, false, kWhite, right);
+    Canvas15 = canvas(c, "Canvas15", {437, 698, 46, 38}, proxy_over2x());
+    Canvas17 = canvas(c, "Canvas17", {192, 696, 24, 24}, detail_focus_hyperfocale_OK());
+    ButNext = canvas(c, "ButNext", {282, 394, 28, 40}, Next1());
+    CanvasViseur = canvas(c, "CanvasViseur", {483, 575, 216, 125}, nullptr);
+    ButPrevious = canvas(c, "ButPrevious", {18, 396, 28, 40}, Previous());
+
+    // The window's caption lives in the title bar; the label stays hidden above the content.
+    LabelTitleWindow = label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
+    LabelTitleWindow->hide();
+
+    result(ResultLabel::LabelEspaceAvant, "LabelEspaceAvant", {333, 594, 97, 20}, 14);
+    result(ResultLabel::LabelEspaceApres, "LabelEspaceAprès", {332, 625, 97, 20}, 14);
+    Canvas18 = canvas(c, "Canvas18", {308, 592, 24, 28}, separator_distance());
+    Canvas19 = canvas(c, "Canvas19", {308, 623, 24, 28}, separator_distance());
+}
+
+void MainWindow::openControls()
+{
+    ButPrevious->setBackdrop(picture(PreviousDisabled()));
+
+    // The camera menu: profiles with their row as tag, separators between the groups.
+    for (const CameraMenuEntry& entry : cameraMenuEntries()) {
+        if (entry.separator)
+            PopupMenu1->insertSeparator(PopupMenu1->count());
+        else
+            PopupMenu1->addItem(entry.text, entry.tag);
+    }
+    const int first = firstCameraEntry(cameraMenuEntries());
+    if (first >= 0) {
+        PopupMenu1->setCurrentIndex(first);
+        cameraChanged();
+    }
+    initViseur();
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this](int) { cameraChanged(); });
+    connect(ComboBox2, &QComboBox::editTextChanged, this, [this](const QString&) { focalTextChanged(); });
+    connect(ComboBox1, &QComboBox::editTextChanged, this, [this](const QString&) { apertureTextChanged(); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        apertureTypingDone_ = true;
+        if (apertureBeingTyped(ComboBox1->currentText()))
+            apertureTextChanged();
+        apertureTypingDone_ = false;
+    });
+    connect(SliderFocalRange, &QSlider::valueChanged, this, [this](int v) { focalSliderChanged(v); });
+    for (CustomCheckBox* t : {PdCcolor, Back3D, BackGround, FlouEngine, dynamicflou})
+        t->action = [this] { calculation(*this); };
+
+    // The distance slider is the hub: drags on the scene and the ruler only move its value.
+    CanvasSlider1->valueChanged = [this] { sliderValueChanged(); };
+    CanvasSlider1->mouseDown = [](QPoint) {
+        mainWindowState.slider_focus = true;
+        return true;
+    };
+    CanvasSlider1->mouseUp = [](QPoint) { mainWindowState.slider_focus = false; };
+
+    Canvas1->setCursor(Qt::OpenHandCursor);
+    Canvas1->mouseDown = [this](QPoint pos) {
+        mainWindowState.slider_focus = true;
+        Canvas1->setCursor(Qt::ClosedHandCursor);
+        Module_engines.gStartMouseX = pos.x();
+        globals.gSlider1 = wholePart(CanvasSlider1->value);
+        CanvasSlider1->refreshNow();
+        calculation(*this);
+        return true;
+    };
+    Canvas1->mouseDrag = [this](QPoint pos) {
+        CanvasSlider1->value = globals.gSlider1 + (pos.x() - Module_engines.gStartMouseX) * 10.0;
+        CanvasSlider1->refreshNow();
+        calculation(*this);
+    };
+    auto openHand = [this] { Canvas1->setCursor(Qt::OpenHandCursor); };
+    Canvas1->mouseUp = [openHand](QPoint) { openHand(); };
+    Canvas1->mouseEnter = openHand;
+    Canvas1->mouseExit = openHand;
+
+    Canvas2->setCursor(Qt::SizeHorCursor);
+    Canvas2->mouseDown = [this](QPoint pos) {
+        mainWindowState.slider_focus = true;
+        Canvas2->setCursor(Qt::SizeHorCursor);
+        Module_engines.gStartMouseX = pos.x();
+        globals.gSlider1 = wholePart(CanvasSlider1->value);
+        CanvasSlider1->refreshNow();
+        return true;
+    };
+    Canvas2->mouseDrag = [this](QPoint pos) {
+        CustomCanvasSlider& s = *CanvasSlider1;
+        const double m = globals.gSlider1 + (Module_engines.gStartMouseX - pos.x()) * 10.0;
+        if (s.LimitMinimum <= m && m <= s.maximum) {
+            s.value = m;
+            s.refreshNow();
+            return;
+        }
+        // Past a limit the drag is anchored again, so turning back moves away from it at once.
+        Module_engines.gStartMouseX = pos.x();
+        if (m < s.LimitMinimum) {
+            s.value = s.LimitMinimum;
+            globals.gSlider1 = wholePart(s.LimitMinimum);
+        } else {
+            s.value = s.maximum;
+            globals.gSlider1 = s.maximum;
+        }
+        s.refreshNow();
+        calculation(*this);
+    };
+    auto arrows = [this] { Canvas2->setCursor(Qt::SizeHorCursor); };
+    Canvas2->mouseUp = [arrows](QPoint) { arrows(); };
+    Canvas2->mouseEnter = arrows;
+    Canvas2->mouseExit = arrows;
+
+    // The aperture dial: dragging right opens the diaphragm, left closes it.
+    CanvasAperture->mouseDown = [this](QPoint pos) {
+        MainWindowState& w = mainWindowState;
+        w.lastEcart = wholePart(226 - 10 * leadingValue(ComboBox1->currentText()));
+        w.gX = pos.x() - w.lastEcart;
+        return true;
+    };
+    CanvasAperture->mouseDrag = [this](QPoint pos) {
+        MainWindowState& w = mainWindowState;
+        w.ecart = pos.x() - w.gX;
+        if (w.ecart > 220) {
+            w.lastEcart = 220;
+            w.gX = pos.x() - 220;
+            w.ecart = 220;
+        } else if (w.ecart < 6) {
+            w.ecart = 6;
+            w.gX = pos.x();
+        }
+        ComboBox1->setEditText(plainText((226 - w.ecart) / 10.0));
+    };
+    CanvasAperture->mouseUp = [](QPoint) {
+        mainWindowState.lastEcart = std::min(mainWindowState.ecart, 220);
+    };
+
+    // The hyperfocal value moves the focus there on release.
+    auto* hyperfocal = static_cast<LinkLabel*>(resultLabel(ResultLabel::Label16));
+    hyperfocal->mouseDown = [] { return true; };
+    hyperfocal->mouseUp = [this] { goToHyperfocal(); };
+
+    // Paging through the information panel.
+    ButNext->mouseEnter = [this] {
+        if (PagePanelInfos->currentIndex() < PagePanelInfos->count() - 1)
+            ButNext->setBackdrop(picture(NextOver()));
+    };
+    ButNext->mouseExit = [this] {
+        if (PagePanelInfos->currentIndex() < PagePanelInfos->count() - 1)
+            ButNext->setBackdrop(picture(Next1()));
+    };
+    ButNext->mouseDown = [this](QPoint) {
+        if (PagePanelInfos->currentIndex() >= PagePanelInfos->count() - 1)
+            return false;
+        ButNext->setBackdrop(picture(NextDown()));
+        return true;
+    };
+    ButNext->mouseUp = [this](QPoint) {
+        const int p = PagePanelInfos->currentIndex();
+        if (p < PagePanelInfos->count() - 1)
+            showPage(p + 1);
+    };
+    ButPrevious->mouseEnter = [this] {
+        if (PagePanelInfos->currentIndex() > 0)
+            ButPrevious->setBackdrop(picture(PreviousOver()));
+    };
+    ButPrevious->mouseExit = [this] {
+        if (PagePanelInfos->currentIndex() > 0)
+            ButPrevious->setBackdrop(picture(Previous()));
+    };
+    ButPrevious->mouseDown = [this](QPoint) {
+        if (PagePanelInfos->currentIndex() <= 0)
+            return false;
+        ButPrevious->setBackdrop(picture(PreviousDown()));
+        return true;
+    };
+    ButPrevious->mouseUp = [this](QPoint) {
+        const int p = PagePanelInfos->currentIndex();
+        if (p == 0) {
+            ButPrevious->setBackdrop(picture(PreviousDisabled()));
+            return;
+        }
+        showPage(p - 1);
+    };
+}
+
+void MainWindow::showPage(int page)
+{
+    PagePanelInfos->setCurrentIndex(page);
+    const bool last = page >= PagePanelInfos->count() - 1;
+    ButNext->setBackdrop(picture(last ? NextDisabled() : Next1()));
+    ButPrevious->setBackdrop(picture(page == 0 ? PreviousDisabled() : Previous()));
+}
+
+void MainWindow::open()
+{
+    setWindowTitle(LabelTitleWindow->text());
+
+    ComboBox1->setCurrentIndex(kStartAperturePreset);
+    const double v = leadingValue(ComboBox1->currentText());
+    mainWindowState.lastEcart = wholePart(226 - v * 10);
+    mainWindowState.ecart = wholePart(v * 10);
+    DrawAperture();
+    mainWindowState.slider_focus = false;
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
+void MainWindow::focalTextChanged()
+{
+    const QString t = ComboBox2->currentText();
+    const QStringList fields = t.split(QLatin1Char('-'));
+    if (fields.size() == 2) {
+        Module_engines.gFocale = wholePart(leadingValue(fields[0]));
+        // The slider's own notification would run the same pass a second time: keep it quiet.
+        const QSignalBlocker quiet(SliderFocalRange);
+        SliderFocalRange->setEnabled(true);
+        SliderFocalRange->setMinimum(Module_engines.gFocale);
+        SliderFocalRange->setMaximum(wholePart(leadingValue(fields[1])));
+        SliderFocalRange->setValue(Module_engines.gFocale);
+        SliderFocalRange->setSingleStep(SliderFocalRange->maximum() - SliderFocalRange->minimum());
+        SliderFocalRange->setPageStep(5);
+        LabelFocalRange->setText(QString::number(Module_engines.gFocale) + QStringLiteral("mm"));
+    } else {
+        Module_engines.gFocale = wholePart(leadingValue(t));
+        SliderFocalRange->setEnabled(false);
+        LabelFocalRange->setText(QString());
+    }
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
+void MainWindow::focalSliderChanged(int value)
+{
+    Module_engines.gFocale = value;
+    LabelFocalRange->setText(QString::number(value) + QStringLiteral("mm"));
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
+void MainWindow::apertureTextChanged()
+{
+    // Raising the text to 0.6 at the first keystroke would turn "0.95" into "0.6.95" under the
+    // user's fingers: while a typed text can still become a valid f-number it is left alone,
+    // and the floor applies when the typing ends.
+    if (ComboBox1->lineEdit()->hasFocus() && !apertureTypingDone_ &&
+        apertureBeingTyped(ComboBox1->currentText()))
+        return;
+    if (localeValue(ComboBox1->currentText()) < 0.6)
+        ComboBox1->setEditText(QStringLiteral("0.6")); // runs this handler again, then goes on
+    mainWindowState.ecart = wholePart(leadingValue(ComboBox1->currentText()) * 10);
+    DrawAperture();
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
+void MainWindow::cameraChanged()
+{
+    const int index = PopupMenu1->currentIndex();
+    if (index < 0)
+        return;
+    const QVariant tag = PopupMenu1->itemData(index);
+    if (!tag.isValid())
+        return; // a separator
+    applyCameraSelection(*this, tag.toInt());
+}
+
+void MainWindow::sliderValueChanged()
+{
+    CustomCanvasSlider& s = *CanvasSlider1;
+    const int scale = Module_engines.gSliderScale;
+    if (!mainWindowState.slider_focus) {
+        s.value = Module_engines.gDistance * scale;
+        return;
+    }
+    double d;
+    if (s.value >= s.maximum)
+        d = static_cast<double>(s.maximum) / scale;
+    else if (s.value > s.LimitMinimum)
+        d = s.value / scale;
+    else
+        d = s.LimitMinimum / scale;
+    FocusDistance_ControlCenter(plainText(d));
+    calculation(*this);
+}
+
+void MainWindow::FocusDistance_ControlCenter(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const double x = leadingValue(text);
+    const int scale = Module_engines.gSliderScale;
+    const double hi = static_cast<double>(CanvasSlider1->maximum) / scale;
+    const double lo = CanvasSlider1->LimitMinimum / scale;
+    if (x > hi)
+        Module_engines.gDistance = hi;
+    else if (x < lo)
+        Module_engines.gDistance = lo;
+    else
+        Module_engines.gDistance = x;
+}
+
+void MainWindow::goToHyperfocal()
+{
+    Module_engines.gDistance = Module_engines.gHyperfocale;
+    mainWindowState.slider_focus = false;
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
+void MainWindow::DrawAperture()
+{
+    CanvasAperture->setBackdrop(composeApertureDial(mainWindowState.ecart, CanvasAperture->size()));
+}
+
+bool MainWindow::toggleValue(const char* name) const
+{
+    const auto* t = content_->findChild<CustomCheckBox*>(QLatin1String(name));
+    return t && t->value;
+}
+
+// --- WindowFields ---------------------------------------------------------------------------
+
+QString MainWindow::focalBoxText() const { return ComboBox2->currentText(); }
+
+QString MainWindow::apertureBoxText() const { return ComboBox1->currentText(); }
+
+const CameraProfile* MainWindow::selectedProfile() const
+{
+    const int index = PopupMenu1 ? PopupMenu1->currentIndex() : -1;
+    if (index < 0)
+        return nullptr;
+    const QVariant tag = PopupMenu1->itemData(index);
+    const int row = tag.isValid() ? tag.toInt() : -1;
+    if (row < 0 || row >= EngineModule::kProfileRows)
+        return nullptr;
+    return &Module_engines.CameraProfilesList[static_cast<std::size_t>(row)];
+}
+
+void MainWindow::setText(ResultLabel label, const QString& text) { resultLabel(label)->setText(text); }
+
+void MainWindow::setHelpTag(ResultLabel label, const QString& tag) { resultLabel(label)->setToolTip(tag); }
+
+void MainWindow::setDistanceSliderRange(int maximum, double minimum, double limitMinimum)
+{
+    CanvasSlider1->setRange(maximum, minimum, limitMinimum);
+    CanvasSlider1->setEnabled(true);
+}
+
+void MainWindow::Create_simulation() {}
+
+void MainWindow::setCocText(const QString& text) { Label12->setText(text); }
+
+void MainWindow::setCocHelpTag(const QString& tag) { Label12->setToolTip(tag); }
+
+void MainWindow::setCameraInfos(const QString& text) { CameraInfos->setText(text); }
+
+void MainWindow::setCameraPicture(const QImage* p) { Canvas9->setBackdrop(p ? *p : picture(noCamera())); }
+
+void MainWindow::setFocalBoxText(const QString& text) { ComboBox2->setEditText(text); }
+
+void MainWindow::setFocalBoxEnabled(bool enabled) { ComboBox2->setEnabled(enabled); }
+
+void MainWindow::setApertureBoxText(const QString& text) { ComboBox1->setEditText(text); }
+
+void MainWindow::setApertureBoxEnabled(bool enabled) { ComboBox1->setEnabled(enabled); }
+
+void MainWindow::initViseur() {}
+
+void MainWindow::refreshViseur() {}
+
+void MainWindow::refreshDistanceSlider() { CanvasSlider1->refreshNow(); }
+
+// --- Window events --------------------------------------------------------------------------
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!globals.gQuitNow) {
+        feedback().beep();
+        if (!feedback().askYesNo(QStringLiteral("Do you want really to quit ?"))) {
+            event->ignore();
+            return;
+        }
+        globals.gQuitNow = true;
+    }
+    event->accept();
+    feedback().quit();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace tavlor

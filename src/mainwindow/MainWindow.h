@@ -1,0 +1,139 @@
+#pragma once
+
+#include "WindowFields.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QSlider;
+class QStackedWidget;
+
+namespace tavlor {
+
+class Canvas;
+class CustomCanvasSlider;
+class CustomCheckBox;
+
+// The application's one working window: every input, result, the scene and the viewfinder at
+// fixed places on an 892 x 740 content area. It is the calculation pass's window fields.
+class MainWindow final : public QMainWindow, public WindowFields {
+    Q_OBJECT
+
+public:
+    // The single instance; the first call creates it (the profile table must be loaded).
+    static MainWindow& instance();
+    static bool exists();
+    ~MainWindow() override;
+
+    // The window's open step: start aperture, dial, first full pass, slider, CoC submenu.
+    void open();
+
+    // Focus at the hyperfocal distance (the "Go to hyperfocal" command and the hyperfocal link).
+    void goToHyperfocal();
+    // Turns a distance text into gDistance within the slider's limits; no pass is run here.
+    void FocusDistance_ControlCenter(const QString& text);
+    // Composes the aperture dial for the current `ecart` into CanvasAperture.
+    void DrawAperture();
+    // The scene toggles' states, read by every scene pass.
+    bool toggleValue(const char* name) const;
+
+    // Controls, by the names every part of the program uses.
+    Canvas* Canvas1 = nullptr;
+    Canvas* Canvas2 = nullptr;
+    Canvas* Canvas3 = nullptr;
+    Canvas* Canvas4 = nullptr;
+    Canvas* Canvas5 = nullptr;
+    Canvas* Canvas6 = nullptr;
+    Canvas* Canvas7 = nullptr;
+    Canvas* Canvas8 = nullptr;
+    Canvas* Canvas9 = nullptr;
+    Canvas* Canvas10 = nullptr;
+    Canvas* Canvas11 = nullptr;
+    Canvas* Canvas12 = nullptr;
+    Canvas* Canvas13 = nullptr;
+    Canvas* Canvas15 = nullptr;
+    Canvas* Canvas16 = nullptr;
+    Canvas* Canvas17 = nullptr;
+    Canvas* Canvas18 = nullptr;
+    Canvas* Canvas19 = nullptr;
+    Canvas* CanvasAperture = nullptr;
+    Canvas* CanvasViseur = nullptr;
+    Canvas* ButNext = nullptr;
+    Canvas* ButPrevious = nullptr;
+    CustomCanvasSlider* CanvasSlider1 = nullptr;
+    CustomCheckBox* PdCcolor = nullptr;
+    CustomCheckBox* Back3D = nullptr;
+    CustomCheckBox* BackGround = nullptr;
+    CustomCheckBox* FlouEngine = nullptr;
+    CustomCheckBox* dynamicflou = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QSlider* SliderFocalRange = nullptr;
+    QStackedWidget* PagePanelInfos = nullptr;
+    QLabel* LabelTitleWindow = nullptr;
+    QLabel* LabelFocalRange = nullptr;
+    QLabel* CameraInfos = nullptr;
+    QLabel* Label_Cadre = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+
+    QLabel* resultLabel(ResultLabel label) const { return results_[static_cast<std::size_t>(label)]; }
+
+    // WindowFields
+    QString focalBoxText() const override;
+    QString apertureBoxText() const override;
+    const CameraProfile* selectedProfile() const override;
+    void setText(ResultLabel label, const QString& text) override;
+    void setHelpTag(ResultLabel label, const QString& tag) override;
+    void setDistanceSliderRange(int maximum, double minimum, double limitMinimum) override;
+    void Create_simulation() override;
+    void setCocText(const QString& text) override;
+    void setCocHelpTag(const QString& tag) override;
+    void setCameraInfos(const QString& text) override;
+    void setCameraPicture(const QImage* picture) override;
+    void setFocalBoxText(const QString& text) override;
+    void setFocalBoxEnabled(bool enabled) override;
+    void setApertureBoxText(const QString& text) override;
+    void setApertureBoxEnabled(bool enabled) override;
+    void initViseur() override;
+    void refreshViseur() override;
+    void refreshDistanceSlider() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    MainWindow();
+    void buildControls();
+    void openControls();
+    void connectHandlers();
+
+    void focalTextChanged();
+    void focalSliderChanged(int value);
+    void apertureTextChanged();
+    void cameraChanged();
+    void sliderValueChanged();
+    void showPage(int page);
+
+    QWidget* content_ = nullptr;
+    bool apertureTypingDone_ = false;
+    std::array<QLabel*, kResultLabelCount> results_{};
+};
+
+} // namespace tavlor

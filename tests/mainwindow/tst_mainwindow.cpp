@@ -1,0 +1,327 @@
+// The main window driven as a person would: real mouse and key events on the offscreen
+// platform, over the shipped profiles and pictures.
+#include "Canvas.h"
+#include "CustomCanvasSlider.h"
+#include "DataFolder.h"
+#include "EngineState.h"
+#include "Formatting.h"
+#include "MainWindow.h"
+#include "ProfileLoader.h"
+#include "RecordingFeedback.h"
+
+#include "Assets.h"
+
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace tavlor;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startState();
+    void focusDrags_data();
+    void focusDrags();
+    void rulerTurnsBackAtTheLimit();
+    void sliderLeftEndGivesLimitMinimum();
+    void apertureDial_data();
+    void apertureDial();
+    void apertureFloor_data();
+    void apertureFloor();
+    void zoomRangeAndFocalSlider();
+    void builtInLensLocksFocalBox();
+    void paging();
+    void goToHyperfocal();
+    void hyperfocalLink();
+    void quitAsksOnce(); // last: it closes the window
+
+private:
+    MainWindow* w = nullptr;
+    RecordingFeedback* recorder = nullptr;
+
+    // Focus back at 8 m with the slider following it.
+    void focusAt(double metres)
+    {
+        mainWindowState.slider_focus = false;
+        Module_engines.gDistance = metres;
+        calculation(*w);
+        w->CanvasSlider1->refreshNow();
+    }
+};
+
+void TestMainWindow::initTestCase()
+{
+    recorder = new RecordingFeedback;
+    resetEngineState();
+    setResourcesFolderOverride(QStringLiteral(TAVLOR_TEST_DATA_DIR));
+    loadDataProfile();
+    QVERIFY(Module_engines.gTotalCameraProfile > 0);
+    w = &MainWindow::instance();
+    w->open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+}
+
+void TestMainWindow::startState()
+{
+    QCOMPARE(w->centralWidget()->size(), QSize(892, 740));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tavlor panel"));
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("4.5"));
+    QCOMPARE(w->ComboBox2->currentText(), QStringLiteral("50"));
+    QCOMPARE(w->PopupMenu1->currentIndex(), 0);
+    QCOMPARE(w->PopupMenu1->currentText(), Module_engines.CameraProfilesList[0].modelName);
+    QCOMPARE(Module_engines.gDistance, 8.0);
+    QCOMPARE(Module_engines.gFocale, 50);
+    QCOMPARE(Module_engines.gOuverture, 4.5);
+    QCOMPARE(Module_engines.gCoC, 0.03);
+    QCOMPARE(mainWindowState.ecart, 45);
+    QCOMPARE(mainWindowState.lastEcart, 181);
+    QCOMPARE(w->CanvasSlider1->value, 8000.0);
+    QCOMPARE(w->CanvasSlider1->maximum, 50000);
+    QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), QStringLiteral("8.0m"));
+    QCOMPARE(w->resultLabel(ResultLabel::Label16)->text(), QStringLiteral("18.52m"));
+    QCOMPARE(w->Label12->text(), QStringLiteral("0.03mm"));
+    QVERIFY(w->CameraInfos->text().startsWith(QStringLiteral("Model : ")));
+    QVERIFY(!w->SliderFocalRange->isEnabled());
+    QVERIFY(!w->LabelTitleWindow->isVisible());
+    QVERIFY(recorder->events.isEmpty());
+}
+
+void TestMainWindow::focusDrags_data()
+{
+    QTest::addColumn<QString>("canvas");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<double>("metres");
+    QTest::newRow("scene, 50 px right") << "Canvas1" << 50 << 8.5;
+    QTest::newRow("ruler, 50 px right") << "Canvas2" << 50 << 7.5;
+    QTest::newRow("scene, 50 px left") << "Canvas1" << -50 << 7.5;
+    QTest::newRow("ruler, 50 px left") << "Canvas2" << -50 << 8.5;
+    QTest::newRow("scene, far left stops at 0.4 m") << "Canvas1" << -2000 << 0.4;
+    QTest::newRow("scene, far right stops at 50 m") << "Canvas1" << 6000 << 50.0;
+    QTest::newRow("ruler, far left stops at 50 m") << "Canvas2" << -6000 << 50.0;
+    QTest::newRow("ruler, far right stops at 0.4 m") << "Canvas2" << 2000 << 0.4;
+}
+
+void TestMainWindow::focusDrags()
+{
+    QFETCH(QString, canvas);
+    QFETCH(int, dx);
+    QFETCH(double, metres);
+    focusAt(8.0);
+    auto* c = w->findChild<Canvas*>(canvas);
+    QVERIFY(c);
+    const QPoint start(400, 20);
+    QTest::mousePress(c, Qt::LeftButton, {}, start);
+    QVERIFY(mainWindowState.slider_focus);
+    QTest::mouseMove(c, start + QPoint(dx, 0));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, start + QPoint(dx, 0));
+    QCOMPARE(Module_engines.gDistance, metres);
+    // A release on the scene or the ruler leaves the slider in charge.
+    QVERIFY(mainWindowState.slider_focus);
+    QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), ConvertUnits(metres));
+}
+
+void TestMainWindow::rulerTurnsBackAtTheLimit()
+{
+    focusAt(8.0);
+    const QPoint start(400, 20);
+    QTest::mousePress(w->Canvas2, Qt::LeftButton, {}, start);
+    QTest::mouseMove(w->Canvas2, start - QPoint(4300, 0));
+    QCOMPARE(Module_engines.gDistance, 50.0);
+    // Anchored again at the limit: the first move back counts at once.
+    QTest::mouseMove(w->Canvas2, start - QPoint(4290, 0));
+    QCOMPARE(Module_engines.gDistance, 49.9);
+    QTest::mouseRelease(w->Canvas2, Qt::LeftButton, {}, start - QPoint(4290, 0));
+}
+
+void TestMainWindow::sliderLeftEndGivesLimitMinimum()
+{
+    focusAt(8.0);
+    QTest::mousePress(w->CanvasSlider1, Qt::LeftButton, {}, QPoint(2, 20));
+    QCOMPARE(Module_engines.gDistance, 0.4);
+    QTest::mouseMove(w->CanvasSlider1, QPoint(30 + 148, 20)); // about 10 m on 14.8 px per metre
+    QVERIFY(qAbs(Module_engines.gDistance - 10.0) < 0.1);
+    QTest::mouseRelease(w->CanvasSlider1, Qt::LeftButton, {}, QPoint(30 + 148, 20));
+    QVERIFY(!mainWindowState.slider_focus);
+}
+
+void TestMainWindow::apertureDial_data()
+{
+    QTest::addColumn<QList<int>>("moves"); // successive pointer offsets from the press
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no move changes nothing") << QList<int>{} << "5.6";
+    QTest::newRow("right opens, stops at 0.6") << QList<int>{50} << "0.6";
+    QTest::newRow("beyond the right end stays 0.6") << QList<int>{50, 200} << "0.6";
+    QTest::newRow("back left closes at once") << QList<int>{50, 200, 190} << "1.6";
+    QTest::newRow("left closes, stops at 22") << QList<int>{-100, -400} << "22";
+    QTest::newRow("first 6 px back keep 22") << QList<int>{-400, -394} << "22";
+    QTest::newRow("then it opens") << QList<int>{-400, -387} << "21.3";
+}
+
+void TestMainWindow::apertureDial()
+{
+    QFETCH(QList<int>, moves);
+    w->ComboBox1->setEditText(QStringLiteral("5.6"));
+    QCOMPARE(mainWindowState.ecart, 56);
+    const QPoint press(70, 70);
+    QTest::mousePress(w->CanvasAperture, Qt::LeftButton, {}, press);
+    QCOMPARE(mainWindowState.lastEcart, 170);
+    for (int dx : moves)
+        QTest::mouseMove(w->CanvasAperture, press + QPoint(dx, 0));
+    QTest::mouseRelease(w->CanvasAperture, Qt::LeftButton, {}, press + QPoint(moves.isEmpty() ? 0 : moves.last(), 0));
+    QTEST(w->ComboBox1->currentText(), "text");
+    QCOMPARE(Module_engines.gOuverture, leadingValue(w->ComboBox1->currentText()));
+}
+
+void TestMainWindow::apertureFloor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ecart");
+    QTest::newRow("below the floor") << "0.4" << "0.6" << 6;
+    QTest::newRow("a fast lens is typed whole") << "0.95" << "0.95" << 9;
+    QTest::newRow("no integer part") << ".8" << ".8" << 8;
+    QTest::newRow("left unfinished") << "0." << "0.6" << 6;
+    QTest::newRow("not a number") << "abc" << "0.6bc" << 6;
+}
+
+void TestMainWindow::apertureFloor()
+{
+    QFETCH(QString, typed);
+    w->activateWindow();
+    w->ComboBox1->lineEdit()->setFocus();
+    w->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(w->ComboBox1->lineEdit(), typed);
+    QTest::keyClick(w->ComboBox1->lineEdit(), Qt::Key_Return);
+    QTEST(w->ComboBox1->currentText(), "text");
+    QTEST(mainWindowState.ecart, "ecart");
+    QCOMPARE(Module_engines.gOuverture, leadingValue(w->ComboBox1->currentText()));
+    w->ComboBox1->setEditText(QStringLiteral("4"));
+}
+
+void TestMainWindow::zoomRangeAndFocalSlider()
+{
+    w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(QStringLiteral("17-55")));
+    QCOMPARE(Module_engines.gFocale, 17);
+    QVERIFY(w->SliderFocalRange->isEnabled());
+    QCOMPARE(w->SliderFocalRange->minimum(), 17);
+    QCOMPARE(w->SliderFocalRange->maximum(), 55);
+    QCOMPARE(w->SliderFocalRange->value(), 17);
+    QCOMPARE(w->SliderFocalRange->singleStep(), 38);
+    QCOMPARE(w->SliderFocalRange->pageStep(), 5);
+    QCOMPARE(w->LabelFocalRange->text(), QStringLiteral("17mm"));
+
+    w->SliderFocalRange->setValue(35);
+    QCOMPARE(Module_engines.gFocale, 35);
+    QCOMPARE(w->LabelFocalRange->text(), QStringLiteral("35mm"));
+    QCOMPARE(w->ComboBox2->currentText(), QStringLiteral("17-55"));
+    QCOMPARE(w->resultLabel(ResultLabel::factorFocale)->text(), QStringLiteral("Equ.: \u00B135mm"));
+
+    w->ComboBox2->lineEdit()->selectAll();
+    QTest::keyClicks(w->ComboBox2->lineEdit(), QStringLiteral("70-200mm"));
+    QCOMPARE(Module_engines.gFocale, 70);
+    QCOMPARE(w->SliderFocalRange->maximum(), 200);
+
+    w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(QStringLiteral("50")));
+    QCOMPARE(Module_engines.gFocale, 50);
+    QVERIFY(!w->SliderFocalRange->isEnabled());
+    QCOMPARE(w->LabelFocalRange->text(), QString());
+}
+
+void TestMainWindow::builtInLensLocksFocalBox()
+{
+    int compact = -1;
+    for (int i = 0; i < w->PopupMenu1->count() && compact < 0; ++i) {
+        const QVariant tag = w->PopupMenu1->itemData(i);
+        if (tag.isValid() && !Module_engines.CameraProfilesList[tag.toInt()].fixedFocal.isEmpty())
+            compact = i;
+    }
+    QVERIFY(compact >= 0);
+    const CameraProfile& p = Module_engines.CameraProfilesList[w->PopupMenu1->itemData(compact).toInt()];
+    w->PopupMenu1->setCurrentIndex(compact);
+    QCOMPARE(w->ComboBox2->currentText(), p.fixedFocal);
+    QVERIFY(!w->ComboBox2->isEnabled());
+    QCOMPARE(w->ComboBox1->currentText(), p.fixedAperture.section(QLatin1Char('-'), 0, 0));
+    QCOMPARE(Module_engines.gFocale, static_cast<int>(leadingValue(p.fixedFocal)));
+
+    w->PopupMenu1->setCurrentIndex(0);
+    QVERIFY(w->ComboBox2->isEnabled());
+    QCOMPARE(w->ComboBox2->currentText(), p.fixedFocal);
+}
+
+void TestMainWindow::paging()
+{
+    auto shows = [](Canvas* c, QImage* picture) { return c->backdrop().cacheKey() == picture->cacheKey(); };
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
+    QVERIFY(shows(w->ButPrevious, PreviousDisabled()));
+    QTest::mouseClick(w->ButNext, Qt::LeftButton);
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 1);
+    QVERIFY(shows(w->ButNext, NextDisabled()));
+    QVERIFY(shows(w->ButPrevious, Previous()));
+    QTest::mouseClick(w->ButNext, Qt::LeftButton); // no page further: ignored
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 1);
+    QVERIFY(shows(w->ButNext, NextDisabled()));
+    QTest::mouseClick(w->ButPrevious, Qt::LeftButton);
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
+    QVERIFY(shows(w->ButPrevious, PreviousDisabled()));
+    QVERIFY(shows(w->ButNext, Next1()));
+}
+
+void TestMainWindow::goToHyperfocal()
+{
+    focusAt(8.0);
+    mainWindowState.slider_focus = true;
+    w->goToHyperfocal();
+    QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
+    QVERIFY(!mainWindowState.slider_focus);
+    QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), QStringLiteral("\u221E"));
+    QCOMPARE(w->CanvasSlider1->value, Module_engines.gHyperfocale * 1000);
+}
+
+void TestMainWindow::hyperfocalLink()
+{
+    focusAt(8.0);
+    QLabel* link = w->resultLabel(ResultLabel::Label16);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(link, &enter);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(QStringLiteral("#ffa84b")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &leave);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    mainWindowState.slider_focus = true;
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
+    QVERIFY(!mainWindowState.slider_focus);
+    QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), QStringLiteral("\u221E"));
+}
+
+void TestMainWindow::quitAsksOnce()
+{
+    recorder->events.clear();
+    recorder->answerYes = false;
+    w->close();
+    QCOMPARE(recorder->events, (QStringList{"beep", "ask:Do you want really to quit ?"}));
+    QVERIFY(w->isVisible());
+    QVERIFY(!globals.gQuitNow);
+
+    recorder->events.clear();
+    recorder->answerYes = true;
+    w->close();
+    QCOMPARE(recorder->events, (QStringList{"beep", "ask:Do you want really to quit ?", "quit"}));
+    QVERIFY(globals.gQuitNow);
+    // Quitting closes the remaining windows: no second question.
+    recorder->events.clear();
+    w->close();
+    QVERIFY(!recorder->events.contains(QStringLiteral("ask:Do you want really to quit ?")));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
