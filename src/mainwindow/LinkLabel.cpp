@@ -4,7 +4,7 @@
 
 namespace tavlor {
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+LinkLabel::LinkLabel(QWidget* parent) : ResultValueLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setColour(kNormal);
@@ -20,19 +20,19 @@ void LinkLabel::setColour(QRgb colour)
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
     setColour(kHover);
-    QLabel::enterEvent(event);
+    ResultValueLabel::enterEvent(event);
 }
 
 void LinkLabel::leaveEvent(QEvent* event)
 {
     setColour(kNormal);
-    QLabel::leaveEvent(event);
+    ResultValueLabel::leaveEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
+        ResultValueLabel::mousePressEvent(event);
         return;
     }
     pressTaken_ = mouseDown && mouseDown();

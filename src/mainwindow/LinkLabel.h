@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "ResultAccessible.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace tavlor {
 
 // A result value that acts as a link: white, orange while the pointer is over it, and a press
 // and release reported to its owner. A press the owner does not take brings no release.
-class LinkLabel final : public QLabel {
+class LinkLabel final : public ResultValueLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget* parent = nullptr);

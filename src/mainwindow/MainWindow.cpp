@@ -12,6 +12,7 @@
 #include "Formatting.h"
 #include "Formulas.h"
 #include "LinkLabel.h"
+#include "ResultAccessible.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -125,6 +126,7 @@ MainWindow::MainWindow()
     setCentralWidget(content_);
 
     buildControls();
+    nameForAssistiveTechnology();
     openControls();
     connectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -141,8 +143,9 @@ void MainWindow::buildControls()
         return w;
     };
     auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size,
-                    bool bold, const char* colour, Qt::Alignment align) {
-        auto* w = new QLabel(text, parent);
+                    bool bold, const char* colour, Qt::Alignment align, bool showsResult = false) {
+        QLabel* w = showsResult ? new ResultValueLabel(parent) : new QLabel(parent);
+        w->setText(text);
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(geo);
         w->setAlignment(align | Qt::AlignTop);
@@ -155,7 +158,7 @@ void MainWindow::buildControls()
     const QString untitled = QStringLiteral("Sans_titre");
     auto result = [&](ResultLabel id, const char* name, QRect geo, int size) {
         // The focus distance and the hyperfocal distance are links.
-        QLabel* w = (id == ResultLabel::Label22 || id == ResultLabel::Label16) ? new LinkLabel(c) : new QLabel(c);
+        ResultValueLabel* w = (id == ResultLabel::Label22 || id == ResultLabel::Label16) ? new LinkLabel(c) : new ResultValueLabel(c);
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(geo);
         w->setText(untitled);
@@ -182,7 +185,7 @@ void MainWindow::buildControls()
     SliderFocalRange->setTickPosition(QSlider::TicksBelow);
     SliderFocalRange->setEnabled(false);
 
-    LabelFocalRange = label(c, "LabelFocalRange", {385, 362, 121, 20}, QStringLiteral("--"), 11, false, kGrey, centre);
+    LabelFocalRange = label(c, "LabelFocalRange", {385, 362, 121, 20}, QStringLiteral("--"), 11, false, kGrey, centre, true);
     LabelFocalRange->setEnabled(false);
     result(ResultLabel::factorFocale, "factorFocale", {345, 414, 207, 19}, 13);
     styleText(resultLabel(ResultLabel::factorFocale), 13, true, kLightGrey);
@@ -204,9 +207,9 @@ void MainWindow::buildControls()
     PagePanelInfos->setCurrentIndex(0);
     // Children of the pages are placed in window coordinates less the panel's corner.
     auto inPanel = [](int x, int y, int w, int h) { return QRect(x - 43, y - 355, w, h); };
-    CameraInfos = label(page0, "CameraInfos", inPanel(85, 375, 195, 82), untitled, 11, false, kLightGrey, left);
+    CameraInfos = label(page0, "CameraInfos", inPanel(85, 375, 195, 82), untitled, 11, false, kLightGrey, left, true);
     Canvas9 = canvas(page1, "Canvas9", inPanel(95, 363, 139, 111), noCamera());
-    Label12 = label(page0, "Label12", inPanel(112, 462, 72, 20), QStringLiteral("mm"), 9, false, kGrey, left);
+    Label12 = label(page0, "Label12", inPanel(112, 462, 72, 20), QStringLiteral("mm"), 9, false, kGrey, left, true);
     Label12->setToolTip(QStringLiteral("Zeiss formula"));
     Label3 = label(page0, "Label3", inPanel(67, 462, 40, 20), QStringLiteral("CoC :"), 9, false, kGrey, right);
     Label26 = label(page0, "Label26", inPanel(43, 355, 249, 20), QStringLiteral("Informations"), 12, false, kWhite, centre);
@@ -256,7 +259,7 @@ void MainWindow::buildControls()
     CanvasSlider1->setGeometry(46, 504, 800, 55);
 
     Label25 = label(c, "Label25", {675, 334, 22, 20}, QStringLiteral("f/"), 16, true, kGrey, right);
-    Label_Cadre = label(c, "Label_Cadre", {486, 706, 270, 20}, untitled, 13, false, kWhite, left);
+    Label_Cadre = label(c, "Label_Cadre", {486, 706, 270, 20}, untitled, 13, false, kWhite, left, true);
     result(ResultLabel::Label19, "Label19", {221, 666, 103, 20}, 18);
     Label8 = label(c, "Label8", {32, 668, 156, 20}, QStringLiteral("Depth of field :"), 0, false, kWhite, right);
     result(ResultLabel::Label18, "Label18", {221, 637, 103, 20}, 18);
@@ -288,6 +291,44 @@ void MainWindow::buildControls()
     result(ResultLabel::LabelEspaceApres, "LabelEspaceAprès", {332, 625, 97, 20}, 14);
     Canvas18 = canvas(c, "Canvas18", {308, 592, 24, 28}, separator_distance());
     Canvas19 = canvas(c, "Canvas19", {308, 623, 24, 28}, separator_distance());
+}
+
+void MainWindow::nameForAssistiveTechnology()
+{
+    struct Name {
+        QWidget* widget;
+        const char* name;
+    };
+    const Name inputs[] = {
+        {PopupMenu1, "Camera or sensor type"}, {ComboBox2, "Focal length"},
+        {SliderFocalRange, "Focal length within the zoom range"}, {ComboBox1, "Aperture"},
+        {CanvasAperture, "Aperture dial"}, {CanvasSlider1, "Focus distance slider"},
+        {Canvas1, "Scene"}, {Canvas2, "Distance ruler"}, {CanvasViseur, "Viewfinder"},
+        {ButNext, "Next page"}, {ButPrevious, "Previous page"}, {Canvas9, "Camera picture"},
+        {PdCcolor, "DoF coloured"}, {Back3D, "3D effect"}, {BackGround, "Background"},
+        {FlouEngine, "Realtime Blur"}, {dynamicflou, "Gradient effect"}};
+    for (const Name& n : inputs)
+        n.widget->setAccessibleName(QString::fromUtf8(n.name));
+
+    const Name results[] = {
+        {resultLabel(ResultLabel::Label16), "Hyperfocal distance"},
+        {resultLabel(ResultLabel::Label17), "Near limit of sharpness"},
+        {resultLabel(ResultLabel::Label22), "Focus distance"},
+        {resultLabel(ResultLabel::Label18), "Far limit of sharpness"},
+        {resultLabel(ResultLabel::Label19), "Depth of field"},
+        {resultLabel(ResultLabel::LabelEspaceAvant), "Depth in front of the subject"},
+        {resultLabel(ResultLabel::LabelEspaceApres), "Depth behind the subject"},
+        {resultLabel(ResultLabel::Label_Angle), "Angles of view"},
+        {resultLabel(ResultLabel::factorCrop), "Crop factor"},
+        {resultLabel(ResultLabel::factorFocale), "24x36 equivalent focal length"},
+        {Label12, "Circle of confusion"}, {CameraInfos, "Camera information"},
+        {Label_Cadre, "Real frame"}, {LabelFocalRange, "Focal length in the range"}};
+    for (const Name& n : results)
+        setResultName(static_cast<ResultValueLabel*>(n.widget), n.name);
+    // Where the platform names an input by its caption, the caption is its label.
+    Label1->setBuddy(ComboBox2);
+    Label2->setBuddy(ComboBox1);
+    Label20->setBuddy(PopupMenu1);
 }
 
 void MainWindow::openControls()

@@ -121,6 +121,7 @@ protected:
 private:
     MainWindow();
     void buildControls();
+    void nameForAssistiveTechnology();
     void openControls();
     void connectHandlers();
 

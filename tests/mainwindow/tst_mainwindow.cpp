@@ -11,6 +11,7 @@
 
 #include "Assets.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void paging();
     void goToHyperfocal();
     void hyperfocalLink();
+    void accessibleNames_data();
+    void accessibleNames();
     void quitAsksOnce(); // last: it closes the window
 
 private:
@@ -301,6 +304,47 @@ void TestMainWindow::hyperfocalLink()
     QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
     QVERIFY(!mainWindowState.slider_focus);
     QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), QStringLiteral("\u221E"));
+}
+
+void TestMainWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("textIsValue");
+    QTest::newRow("focal box") << "ComboBox2" << "Focal length" << false;
+    QTest::newRow("aperture box") << "ComboBox1" << "Aperture" << false;
+    QTest::newRow("camera menu") << "PopupMenu1" << "Camera or sensor type" << false;
+    QTest::newRow("distance slider") << "CanvasSlider1" << "Focus distance slider" << false;
+    QTest::newRow("hyperfocal") << "Label16" << "Hyperfocal distance" << true;
+    QTest::newRow("near limit") << "Label17" << "Near limit of sharpness" << true;
+    QTest::newRow("far limit") << "Label18" << "Far limit of sharpness" << true;
+    QTest::newRow("depth of field") << "Label19" << "Depth of field" << true;
+    QTest::newRow("equivalent") << "factorFocale" << "24x36 equivalent focal length" << true;
+    QTest::newRow("circle of confusion") << "Label12" << "Circle of confusion" << true;
+}
+
+void TestMainWindow::accessibleNames()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(bool, textIsValue);
+    auto* widget = w->findChild<QWidget*>(object);
+    QVERIFY(widget);
+    QCOMPARE(widget->accessibleName(), name);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(a);
+    if (qobject_cast<QComboBox*>(widget)) {
+        // Some platforms name a box by its value and its caption through a label relation.
+        const auto labels = a->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+    } else {
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+    if (textIsValue) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(a->text(QAccessible::Value), label->text());
+    }
 }
 
 void TestMainWindow::quitAsksOnce()
