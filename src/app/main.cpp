@@ -1,5 +1,7 @@
 #include "EngineState.h"
 #include "MainWindow.h"
+#include "MenuBar1.h"
+#include "SplashWindow.h"
 #include "ProfileLoader.h"
 #include "QtFeedback.h"
 
@@ -26,7 +28,12 @@ int main(int argc, char* argv[])
     QtFeedback desktop;
     setFeedback(&desktop);
 
-    // The application's open step: the profiles must be loaded before the main window exists.
+    // One menu bar for the application and its window.
+    new MenuBar1;
+
+    // The application's open step: the splash, then the profiles, which must be loaded before
+    // the main window exists.
+    SplashWindow::showAtStartup();
     loadDataProfile();
     if (desktop.quitRequested())
         return 1;

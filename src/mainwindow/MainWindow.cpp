@@ -4,6 +4,9 @@
 #include "CameraSelection.h"
 #include "Canvas.h"
 #include "CocModes.h"
+#include "Dialogs.h"
+#include "MenuBar1.h"
+#include "SplashWindow.h"
 #include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
 #include "ApertureDial.h"
@@ -113,6 +116,12 @@ MainWindow::MainWindow()
     // Fixed content, a close box, no zoom or full-screen.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+
+    // The menu bar sits above the content and takes none of its 892 x 740.
+    if (MenuBar1* bar = MenuBar1::shared()) {
+        setMenuBar(bar);
+        AddMenuHandlers(*bar, *this);
+    }
 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("content"));
@@ -451,6 +460,18 @@ void MainWindow::connectHandlers()
         mainWindowState.lastEcart = std::min(mainWindowState.ecart, 220);
     };
 
+    // The circle-of-confusion caption and value offer the modes in a contextual menu.
+    const auto chooseCoc = [this](int mode) { MenuCoCtype_check(*this, mode); };
+    attachCocContextMenu(Label3, chooseCoc);
+    attachCocContextMenu(Label12, chooseCoc);
+
+    // The focus distance opens the distance popup; the press is not taken, so no release follows.
+    auto* focus = static_cast<LinkLabel*>(resultLabel(ResultLabel::Label22));
+    focus->mouseDown = [this] {
+        openDistancePopup(*this);
+        return false;
+    };
+
     // The hyperfocal value moves the focus there on release.
     auto* hyperfocal = static_cast<LinkLabel*>(resultLabel(ResultLabel::Label16));
     hyperfocal->mouseDown = [] { return true; };
@@ -520,6 +541,8 @@ void MainWindow::open()
     mainWindowState.slider_focus = false;
     calculation(*this);
     CanvasSlider1->refreshNow();
+    if (MenuBar1* bar = MenuBar1::shared())
+        bar->MenuBarCoCtype_init([this](int mode) { MenuCoCtype_check(*this, mode); });
 }
 
 void MainWindow::focalTextChanged()
@@ -706,6 +729,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SplashWindow::mainWindowActivated();
 }
+
+// --- DialogHost -----------------------------------------------------------------------------
+
+QWidget* MainWindow::focusDistanceLabel() { return resultLabel(ResultLabel::Label22); }
+
+double MainWindow::sliderLimitMinimum() const { return CanvasSlider1->LimitMinimum; }
+
+int MainWindow::sliderMaximum() const { return CanvasSlider1->maximum; }
+
+void MainWindow::distanceEntered(double)
+{
+    // The slider follows the typed distance; left in charge, it would put its old value back.
+    mainWindowState.slider_focus = false;
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
+void MainWindow::setCocLabel(const QString& text) { Label12->setText(text); }
 
 } // namespace tavlor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogHost.h"
 #include "WindowFields.h"
 
 #include <QMainWindow>
@@ -19,7 +20,7 @@ class CustomCheckBox;
 
 // The application's one working window: every input, result, the scene and the viewfinder at
 // fixed places on an 892 x 740 content area. It is the calculation pass's window fields.
-class MainWindow final : public QMainWindow, public WindowFields {
+class MainWindow final : public QMainWindow, public WindowFields, public DialogHost {
     Q_OBJECT
 
 public:
@@ -32,7 +33,7 @@ public:
     void open();
 
     // Focus at the hyperfocal distance (the "Go to hyperfocal" command and the hyperfocal link).
-    void goToHyperfocal();
+    void goToHyperfocal() override;
     // Turns a distance text into gDistance within the slider's limits; no pass is run here.
     void FocusDistance_ControlCenter(const QString& text);
     // Composes the aperture dial for the current `ecart` into CanvasAperture.
@@ -113,6 +114,14 @@ public:
     void initViseur() override;
     void refreshViseur() override;
     void refreshDistanceSlider() override;
+
+    // DialogHost
+    QWidget* hostWindow() override { return this; }
+    QWidget* focusDistanceLabel() override;
+    double sliderLimitMinimum() const override;
+    int sliderMaximum() const override;
+    void distanceEntered(double metres) override;
+    void setCocLabel(const QString& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

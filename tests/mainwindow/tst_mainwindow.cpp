@@ -6,6 +6,7 @@
 #include "EngineState.h"
 #include "Formatting.h"
 #include "MainWindow.h"
+#include "MenuBar1.h"
 #include "ProfileLoader.h"
 #include "RecordingFeedback.h"
 
@@ -13,6 +14,8 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void paging();
     void goToHyperfocal();
     void hyperfocalLink();
+    void menuBarAndCocModes();
     void accessibleNames_data();
     void accessibleNames();
     void quitAsksOnce(); // last: it closes the window
@@ -66,6 +70,7 @@ void TestMainWindow::initTestCase()
     setResourcesFolderOverride(QStringLiteral(TAVLOR_TEST_DATA_DIR));
     loadDataProfile();
     QVERIFY(Module_engines.gTotalCameraProfile > 0);
+    new MenuBar1;
     w = &MainWindow::instance();
     w->open();
     w->show();
@@ -345,6 +350,21 @@ void TestMainWindow::accessibleNames()
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(a->text(QAccessible::Value), label->text());
     }
+}
+
+void TestMainWindow::menuBarAndCocModes()
+{
+    QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(MenuBar1::shared()));
+    QCOMPARE(w->centralWidget()->size(), QSize(892, 740));
+    QMenu* modes = MenuBar1::shared()->cocModeSubmenu();
+    QCOMPARE(modes->actions().size(), 3);
+
+    // Choosing a mode from the submenu applies it to the window's camera.
+    w->PopupMenu1->setCurrentIndex(0);
+    modes->actions().at(0)->trigger();
+    QCOMPARE(mainWindowState.gCoC_type, 0);
+    QCOMPARE(w->Label12->text(), QStringLiteral("0.03mm"));
+    QCOMPARE(w->Label12->toolTip(), QStringLiteral("Zeiss Formula"));
 }
 
 void TestMainWindow::quitAsksOnce()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tavlor {
+
+// What the dialogs reach of the main window. The main window implements it; tests implement
+// it with a bare widget and a few fields.
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+
+    // The main window: the parent of the sheets and the owner window the bubble is placed on.
+    virtual QWidget* hostWindow() = 0;
+    // The focus-distance value (Label22), the control the distance popup points at.
+    virtual QWidget* focusDistanceLabel() = 0;
+
+    // The distance slider's lower limit (LimitMinimum) and upper limit (maximum), in slider
+    // units; the distance popup accepts the range between them.
+    virtual double sliderLimitMinimum() const = 0;
+    virtual int sliderMaximum() const = 0;
+
+    // The distance popup accepted a distance: gDistance already holds `metres`. The host runs
+    // the calculation pass and repaints the distance slider so that it follows gDistance.
+    virtual void distanceEntered(double metres) = 0;
+
+    // Writes the circle-of-confusion value label (Label12) and nothing else: the CoC calculator
+    // shows its result there without changing the engine's circle of confusion.
+    virtual void setCocLabel(const QString& text) = 0;
+
+    // The "Go to hyperfocal" command: focus at the hyperfocal distance.
+    virtual void goToHyperfocal() = 0;
+};
+
+} // namespace tavlor

@@ -1,0 +1,47 @@
+#include "Dialogs.h"
+
+#include "DialogHost.h"
+#include "MenuBar1.h"
+#include "PopUpCOC.h"
+#include "PopUpFocal.h"
+#include "SplashWindow.h"
+#include "WindowPaypal.h"
+#include "WindowPrefs.h"
+
+namespace tavlor {
+
+void openDistancePopup(DialogHost& host) { PopUpFocal::instance(host).openModal(); }
+
+void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host)
+{
+    DialogHost* h = &host;
+    auto calculator = [h] {
+        PopUpCOC::showSheet(*h);
+        return true;
+    };
+    menuBar.AddMenuHandler(QStringLiteral("AboutMenu"), [] {
+        SplashWindow::showAbout();
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("gotohyperfocalMenu"), [h] {
+        h->goToHyperfocal();
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("PreferencesMenu"), [h] {
+        WindowPrefs::showModal(h->hostWindow());
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("donateMenu"), [h] {
+        WindowPaypal::showSheet(h->hostWindow());
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("ToolsCocMode"), calculator);
+    menuBar.AddMenuHandler(QStringLiteral("ToolsEnternewdistance"), [h] {
+        openDistancePopup(*h);
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("CoCModeSubMenu"), [] { return true; });
+    menuBar.AddMenuHandler(QStringLiteral("ToolsCalculateCoC"), calculator);
+}
+
+} // namespace tavlor

@@ -1,0 +1,236 @@
+#include "MenuBar1.h"
+
+#include "CocModes.h"
+#include "EngineState.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace tavlor {
+
+namespace {
+
+QPointer<MenuBar1> g_shared;
+
+const QString kCocItemName = QStringLiteral("CoCModeSubMenu");
+
+// The text field the edit commands act on: the focused line edit, or the edit field of a
+// focused editable combo box.
+QLineEdit* focusedTextField()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->isEditable() ? combo->lineEdit() : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+CoCMode_DynamicSubMenu::CoCMode_DynamicSubMenu(const QString& text, int tag, CocModeChooser chooser,
+                                               QObject* parent)
+    : QAction(text, parent), chooser_(std::move(chooser))
+{
+    setObjectName(kCocItemName);
+    setData(tag);
+    setCheckable(true);
+    setMenuRole(QAction::NoRole);
+    connect(this, &QAction::triggered, this, [this] {
+        if (chooser_)
+            chooser_(this->tag());
+    });
+}
+
+MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent)
+{
+    setObjectName(QStringLiteral("MenuBar1"));
+    buildFileMenu();
+    buildEditMenu();
+    buildToolsMenu();
+    buildHelpMenu();
+    // Preferences never shows enabled, even where the platform lists it outside our menus.
+    PreferencesMenu()->setEnabled(false);
+    g_shared = this;
+}
+
+MenuBar1::~MenuBar1() = default;
+
+MenuBar1* MenuBar1::shared() { return g_shared.data(); }
+
+QMenu* MenuBar1::addTopMenu(const QString& name, const QString& text)
+{
+    QMenu* m = addMenu(text);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    connect(m, &QMenu::aboutToShow, this, &MenuBar1::EnableMenuItems);
+    return m;
+}
+
+QAction* MenuBar1::addItem(const QString& menuName, const QString& name, const QString& text,
+                           const QKeySequence& shortcut, QAction::MenuRole role)
+{
+    QMenu* m = menu(menuName);
+    auto* action = new QAction(text, m);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // Without an explicit role, some platforms move items by their text alone.
+    action->setMenuRole(role);
+    m->addAction(action);
+    connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
+    return action;
+}
+
+void MenuBar1::addSeparator(const QString& menuName, const QString& name)
+{
+    QAction* separator = menu(menuName)->addSeparator();
+    separator->setObjectName(name);
+}
+
+void MenuBar1::buildFileMenu()
+{
+    const QString file = QStringLiteral("FileMenu");
+    addTopMenu(file, QStringLiteral("&Fichier"));
+    addItem(file, QStringLiteral("AboutMenu"), kMyAppName, {}, QAction::AboutRole);
+    addItem(file, QStringLiteral("donateMenu"), QStringLiteral("Donate..."), {},
+            QAction::ApplicationSpecificRole);
+    addItem(file, QStringLiteral("PreferencesMenu"), QStringLiteral("Preferences"), {},
+            QAction::PreferencesRole);
+    addItem(file, QStringLiteral("OpenConfigurationMenu"), QStringLiteral("Open configuration..."));
+    addItem(file, QStringLiteral("saveConfigurationMenu"), QStringLiteral("Save configuration..."));
+    addItem(file, QStringLiteral("print"), QStringLiteral("Print configuration..."));
+    addSeparator(file, QStringLiteral("UntitledSeparator"));
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("Quitter"),
+            QKeySequence(QStringLiteral("Ctrl+Q")), QAction::QuitRole);
+}
+
+void MenuBar1::buildEditMenu()
+{
+    const QString edit = QStringLiteral("EditMenu");
+    addTopMenu(edit, QStringLiteral("Edition"));
+    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("Annuler"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    addSeparator(edit, QStringLiteral("UntitledMenu1"));
+    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Couper"), QKeySequence(QStringLiteral("Ctrl+X")));
+    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copier"), QKeySequence(QStringLiteral("Ctrl+C")));
+    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("Coller"), QKeySequence(QStringLiteral("Ctrl+V")));
+    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("Effacer"));
+    addSeparator(edit, QStringLiteral("UntitledMenu0"));
+    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Tout Sélectionner"),
+            QKeySequence(QStringLiteral("Ctrl+A")));
+}
+
+void MenuBar1::buildToolsMenu()
+{
+    const QString tools = QStringLiteral("ToolsMenu");
+    QMenu* m = addTopMenu(tools, QStringLiteral("Tools"));
+    addItem(tools, QStringLiteral("gotohyperfocalMenu"), QStringLiteral("Go to hyperfocal"));
+    addItem(tools, QStringLiteral("ToolsEnternewdistance"), QStringLiteral("Set distance..."));
+    addSeparator(tools, QStringLiteral("Tools"));
+    // The submenu starts empty; the main window fills it when it opens.
+    QMenu* coc = m->addMenu(QStringLiteral("CoC Mode"));
+    coc->setObjectName(QStringLiteral("ToolsCocMode"));
+    coc->menuAction()->setObjectName(QStringLiteral("ToolsCocMode"));
+    coc->menuAction()->setMenuRole(QAction::NoRole);
+    connect(coc, &QMenu::aboutToShow, this, &MenuBar1::EnableMenuItems);
+    addItem(tools, QStringLiteral("ToolsCalculateCoC"), QStringLiteral("CoC calculator..."));
+}
+
+void MenuBar1::buildHelpMenu() { addTopMenu(QStringLiteral("HelpMenu"), QStringLiteral("Aide")); }
+
+QAction* MenuBar1::item(const QString& name) const { return findChild<QAction*>(name); }
+
+QMenu* MenuBar1::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+void MenuBar1::AddMenuHandler(const QString& name, MenuHandler handler)
+{
+    handlers_[name] = std::move(handler);
+}
+
+bool MenuBar1::hasHandler(const QString& name) const { return handlers_.count(name) != 0; }
+
+bool MenuBar1::dispatch(const QString& name)
+{
+    if (const auto it = handlers_.find(name); it != handlers_.end() && it->second)
+        return it->second();
+    return builtInCommand(name);
+}
+
+bool MenuBar1::builtInCommand(const QString& name)
+{
+    if (name == QLatin1String("FileQuit")) {
+        // The platform's quit: close every window; the main window may refuse, which stops it.
+        QApplication::closeAllWindows();
+        return true;
+    }
+    QLineEdit* field = focusedTextField();
+    if (!name.startsWith(QLatin1String("Edit")) || !field)
+        return false;
+    if (name == QLatin1String("EditUndo"))
+        field->undo();
+    else if (name == QLatin1String("EditCut"))
+        field->cut();
+    else if (name == QLatin1String("EditCopy"))
+        field->copy();
+    else if (name == QLatin1String("EditPaste"))
+        field->paste();
+    else if (name == QLatin1String("EditClear"))
+        field->del();
+    else if (name == QLatin1String("EditSelectAll"))
+        field->selectAll();
+    else
+        return false;
+    return true;
+}
+
+void MenuBar1::EnableMenuItems()
+{
+    PreferencesMenu()->setEnabled(false);
+    ToolsCocMode()->setEnabled(true);
+
+    const std::vector<CocMenuItem> state = cocSubmenuState();
+    const QList<QAction*> modes = cocModeSubmenu()->actions();
+    for (qsizetype i = 1; i < modes.size() && i < static_cast<qsizetype>(state.size()); ++i)
+        modes[i]->setEnabled(state[static_cast<std::size_t>(i)].enabled);
+    for (QAction* mode : modes)
+        mode->setChecked(false);
+    const int inForce = mainWindowState.gCoC_type;
+    if (inForce >= 0 && inForce <= 2 && inForce < modes.size())
+        modes[inForce]->setChecked(true);
+}
+
+void MenuBar1::MenuBarCoCtype_init(CocModeChooser chooser)
+{
+    QMenu* coc = cocModeSubmenu();
+    for (const QString& text : cocModeMenuTexts()) {
+        const auto tag = static_cast<int>(coc->actions().size());
+        coc->addAction(new CoCMode_DynamicSubMenu(text, tag, chooser, coc));
+    }
+}
+
+std::unique_ptr<QMenu> cocContextMenu(CocModeChooser chooser, QWidget* parent)
+{
+    auto menu = std::make_unique<QMenu>(parent);
+    for (const CocMenuItem& entry : MenuCoCtype_init(0)) {
+        auto* action = new CoCMode_DynamicSubMenu(entry.text, entry.tag, chooser, menu.get());
+        action->setEnabled(entry.enabled);
+        action->setChecked(entry.checked);
+        menu->addAction(action);
+    }
+    return menu;
+}
+
+void attachCocContextMenu(QLabel* label, CocModeChooser chooser)
+{
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label,
+                     [label, chooser](const QPoint& pos) {
+                         QMenu* menu = cocContextMenu(chooser, label).release();
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->popup(label->mapToGlobal(pos));
+                     });
+}
+
+} // namespace tavlor

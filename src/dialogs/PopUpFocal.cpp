@@ -1,0 +1,116 @@
+#include "PopUpFocal.h"
+
+#include "Assets.h"
+#include "DialogHost.h"
+#include "EngineState.h"
+#include "Feedback.h"
+#include "Formatting.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace tavlor {
+
+PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent) : ClassBubbleWindow(parent), host_(host)
+{
+    setObjectName(QStringLiteral("PopUpFocal"));
+    setFixedSize(184, 100);
+    setModal(true);
+    setBackdrop(background_bubble_grey());
+
+    TextField1 = new QLineEdit(this);
+    TextField1->setObjectName(QStringLiteral("TextField1"));
+    TextField1->setGeometry(52, 39, 80, 22);
+    TextField1->setAlignment(Qt::AlignCenter);
+    // The rounded field of the platform, black on white, without a focus ring.
+    TextField1->setAttribute(Qt::WA_MacShowFocusRect, false);
+    TextField1->setStyleSheet(QStringLiteral(
+        "QLineEdit { color: black; background: white; border: 1px solid #9a9a9a; border-radius: 10px; }"));
+    TextField1->installEventFilter(this);
+}
+
+PopUpFocal& PopUpFocal::instance(DialogHost& host)
+{
+    static QPointer<PopUpFocal> shared;
+    if (!shared)
+        shared = new PopUpFocal(host, host.hostWindow());
+    return *shared;
+}
+
+void PopUpFocal::prepare()
+{
+    wasActive_ = false;
+    TextField1->setText(plainText(Module_engines.gDistance));
+    ShowAt(host_.hostWindow(), host_.focusDistanceLabel(), 3);
+}
+
+void PopUpFocal::openModal()
+{
+    prepare();
+    TextField1->setFocus();
+    exec();
+}
+
+bool PopUpFocal::acceptEntry()
+{
+    const double v = localeValue(TextField1->text());
+    const double scale = Module_engines.gSliderScale;
+    const double lo = host_.sliderLimitMinimum() / scale;
+    const double hi = host_.sliderMaximum() / scale;
+    if (!(v < lo) && !(hi < v)) {
+        Module_engines.gDistance = v;
+        host_.distanceEntered(v);
+        accept();
+        return true;
+    }
+    feedback().beep();
+    if (v < lo)
+        TextField1->setText(plainText(lo));
+    else if (v > hi)
+        TextField1->setText(plainText(hi));
+    return false;
+}
+
+bool PopUpFocal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != TextField1 || event->type() != QEvent::KeyPress)
+        return ClassBubbleWindow::eventFilter(watched, event);
+
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        acceptEntry();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        break;
+    }
+    // Only ASCII digits and the point reach the field, the separator the pre-filled text uses
+    // in every locale; letters, signs, the comma, blanks, tab and the arrows are dropped.
+    const QString text = key->text();
+    const char16_t c = text.size() == 1 ? text[0].unicode() : u'\0';
+    const bool allowed = (c >= u'0' && c <= u'9') || c == u'.';
+    return !allowed;
+}
+
+void PopUpFocal::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            wasActive_ = true;
+        else if (wasActive_ && isVisible()) {
+            wasActive_ = false;
+            reject();
+        }
+    }
+    ClassBubbleWindow::changeEvent(event);
+}
+
+} // namespace tavlor

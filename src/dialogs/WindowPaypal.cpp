@@ -1,0 +1,85 @@
+#include "WindowPaypal.h"
+
+#include "Feedback.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tavlor {
+
+namespace {
+
+QPointer<WindowPaypal> g_sheet;
+
+QLabel* blackLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+QString donationAddress() { return QStringLiteral(TAVLOR_DONATION_URL); }
+
+void goPaypal() { feedback().openUrl(QUrl(donationAddress(), QUrl::StrictMode)); }
+
+WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WindowPaypal"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(574, 241);
+
+    PushButton1 = new QPushButton(QStringLiteral("Donate..."), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(196, 201, 182, 20);
+    PushButton1->setDefault(true);
+    PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setGeometry(20, 201, 80, 20);
+    PushButton2->setAutoDefault(false);
+
+    const QStringList message = {
+        QStringLiteral("If you wish to help me to support that project,"),
+        QStringLiteral("please make a donate. A small one... Just a small one..."),
+        QStringLiteral("And I 'll send you a BIG kiss ! Yes, a BIG one !"),
+        QStringLiteral("(small donate for a big kiss !)"),
+        QStringLiteral("Thanks a lot ;)"),
+        QString(),
+        QStringLiteral("--- Paiement by Paypal account / CB / etc... ---"),
+    };
+    QLabel* text = blackLabel(this, QStringLiteral("Label1"), message.join(QLatin1Char('\n')), QRect(94, 58, 397, 118));
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* title = blackLabel(this, QStringLiteral("Label2"), QStringLiteral("Donate..."), QRect(96, 37, 284, 20));
+    QFont font = title->font();
+    font.setPointSize(16);
+    font.setBold(true);
+    title->setFont(font);
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] {
+        goPaypal();
+        close();
+    });
+    // Escape rejects the dialog, which is "Cancel": nothing is opened.
+    connect(PushButton2, &QPushButton::clicked, this, &QDialog::close);
+}
+
+WindowPaypal& WindowPaypal::showSheet(QWidget* window)
+{
+    if (!g_sheet)
+        g_sheet = new WindowPaypal(window);
+    g_sheet->open();
+    return *g_sheet;
+}
+
+WindowPaypal* WindowPaypal::instance() { return g_sheet.data(); }
+
+} // namespace tavlor

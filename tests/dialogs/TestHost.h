@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DialogHost.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+// A stand-in main window: a plain window with a focus-distance label, the slider limits of a
+// calculation pass (0.4 m to 50 m) and a record of what the dialogs asked of it.
+class TestHost final : public tavlor::DialogHost {
+public:
+    TestHost()
+    {
+        window.setObjectName(QStringLiteral("HostWindow"));
+        window.setGeometry(100, 200, 892, 740);
+        label22 = new QLabel(QStringLiteral("8m"), &window);
+        label22->setObjectName(QStringLiteral("Label22"));
+        label22->setGeometry(300, 400, 61, 21);
+    }
+
+    QWidget* hostWindow() override { return &window; }
+    QWidget* focusDistanceLabel() override { return label22; }
+    double sliderLimitMinimum() const override { return limitMinimum; }
+    int sliderMaximum() const override { return maximum; }
+    void distanceEntered(double metres) override { calls << QStringLiteral("distance:%1").arg(metres); }
+    void setCocLabel(const QString& text) override
+    {
+        cocLabel = text;
+        calls << QStringLiteral("coc:") + text;
+    }
+    void goToHyperfocal() override { calls << QStringLiteral("hyperfocal"); }
+
+    QWidget window;
+    QLabel* label22 = nullptr;
+    double limitMinimum = 400;
+    int maximum = 50000;
+    QString cocLabel;
+    QStringList calls;
+};

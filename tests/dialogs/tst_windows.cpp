@@ -1,0 +1,351 @@
+// The splash and About box with its timer, the CoC calculator, the preferences window and the
+// donation sheet.
+#include "DataFolder.h"
+#include "EngineState.h"
+#include "PopUpCOC.h"
+#include "RecordingFeedback.h"
+#include "SplashWindow.h"
+#include "TestHost.h"
+#include "WindowPaypal.h"
+#include "WindowPrefs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace tavlor;
+
+namespace {
+
+// Lets deferred deletions run, so a closed window's shared pointer reads null.
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A click in the middle of the splash, inside its shape.
+void clickSplash(SplashWindow* splash) { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(283, 125)); }
+
+// Fires Timer1 through its own connection, without waiting four seconds.
+void fireSoon(SplashWindow* splash) { splash->Timer1->start(1); }
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void versionText_data();
+    void versionText();
+    void splashLooks();
+    void startupSplashTimesOut();
+    void clickClosesStartupSplash();
+    void aboutAfterTimeoutStaysUntilClicked();
+    void aboutAfterClickTimesOut();
+
+    void calculator_data();
+    void calculator();
+
+    void preferencesPages();
+    void preferencesClose_data();
+    void preferencesClose();
+
+    void donation_data();
+    void donation();
+
+private:
+    TestHost* host = nullptr;
+    RecordingFeedback* recorder = nullptr;
+};
+
+void TestWindows::initTestCase()
+{
+    setResourcesFolderOverride(QStringLiteral(TAVLOR_TEST_DATA_DIR));
+    host = new TestHost;
+    host->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host->window));
+}
+
+void TestWindows::init()
+{
+    resetEngineState();
+    recorder = new RecordingFeedback;
+    host->calls.clear();
+}
+
+void TestWindows::cleanup()
+{
+    if (SplashWindow* splash = SplashWindow::instance())
+        splash->close();
+    flushDeletes();
+    QVERIFY(!SplashWindow::instance());
+    delete recorder;
+}
+
+void TestWindows::versionText_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("development") << 0 << "v. 1.0.2dev3";
+    QTest::newRow("alpha") << 1 << "v. 1.0.2a3";
+    QTest::newRow("beta") << 2 << "v. 1.0.2b3";
+    QTest::newRow("final") << 3 << "v. 1.0.2r3";
+    QTest::newRow("unknown stage") << 9 << "v. 1.0.23";
+}
+
+void TestWindows::versionText()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, text);
+    QCOMPARE(tavlor::versionText(1, 0, 2, stage, 3), text);
+    QCOMPARE(stageCode(QStringLiteral("b")), 2);
+    QCOMPARE(stageCode(QStringLiteral("f")), 3);
+}
+
+void TestWindows::splashLooks()
+{
+    SplashWindow::showAtStartup();
+    SplashWindow* splash = SplashWindow::instance();
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(splash->size(), QSize(567, 250));
+    QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!splash->isModal());
+    QCOMPARE(splash->version->text(), applicationVersionText());
+    QVERIFY(splash->version->text().startsWith(QStringLiteral("v. 1.")));
+    QCOMPARE(splash->author->text(), shortVersionString().mid(1));
+    // Shaped by the mask picture: the middle is shown, not everything is.
+    QVERIFY(!splash->shownImage().isNull());
+    QVERIFY(splash->mask().contains(QPoint(283, 125)));
+    QVERIFY(splash->mask() != QRegion(splash->rect()));
+    QVERIFY(recorder->events.isEmpty()); // shaping works here: no "Requires Mac OS X!"
+}
+
+void TestWindows::startupSplashTimesOut()
+{
+    SplashWindow::showAtStartup();
+    QPointer<SplashWindow> splash = SplashWindow::instance();
+    QVERIFY(splash->active);
+    QVERIFY(splash->Timer1->isActive());
+    QVERIFY(splash->Timer1->isSingleShot());
+    QCOMPARE(splash->Timer1->interval(), 4000);
+
+    // Before the time-out, activating the main window leaves the splash alone.
+    SplashWindow::mainWindowActivated();
+    QVERIFY(splash && splash->isVisible());
+
+    fireSoon(splash);
+    QTRY_VERIFY(!splash->isVisible());
+    QVERIFY(!appState.gSplashscreen_first);
+    QVERIFY(splash->active); // hidden, not closed
+
+    SplashWindow::mainWindowActivated();
+    flushDeletes();
+    QVERIFY(!splash);
+    SplashWindow::mainWindowActivated(); // and it does not come back
+    QVERIFY(!SplashWindow::instance());
+}
+
+void TestWindows::clickClosesStartupSplash()
+{
+    SplashWindow::showAtStartup();
+    QPointer<SplashWindow> splash = SplashWindow::instance();
+    clickSplash(splash);
+    QVERIFY(!splash->isVisible());
+    QVERIFY(!splash->active);
+    QVERIFY(!splash->Timer1->isActive());
+    QVERIFY(appState.gSplashscreen_first); // it never timed out
+    flushDeletes();
+    QVERIFY(!splash);
+}
+
+void TestWindows::aboutAfterTimeoutStaysUntilClicked()
+{
+    appState.gSplashscreen_first = false;
+    bool timerWasOff = false;
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        SplashWindow* splash = SplashWindow::instance();
+        timerWasOff = splash && !splash->Timer1->isActive();
+        wasModal = splash && splash->isModal() && splash->isVisible();
+        clickSplash(splash);
+    });
+    SplashWindow::showAbout(); // returns once the click closed it
+    QVERIFY(timerWasOff);
+    QVERIFY(wasModal);
+    QVERIFY(!appState.gSplashscreen_first);
+}
+
+void TestWindows::aboutAfterClickTimesOut()
+{
+    SplashWindow::showAtStartup();
+    clickSplash(SplashWindow::instance());
+    flushDeletes();
+    QVERIFY(appState.gSplashscreen_first);
+
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] {
+        SplashWindow* splash = SplashWindow::instance();
+        timerRan = splash && splash->Timer1->isActive() && splash->Timer1->interval() == 4000;
+        if (splash)
+            fireSoon(splash);
+    });
+    SplashWindow::showAbout(); // returns when the time-out hides it
+    QVERIFY(timerRan);
+    QVERIFY(!appState.gSplashscreen_first);
+    QVERIFY(SplashWindow::instance() && !SplashWindow::instance()->isVisible());
+}
+
+void TestWindows::calculator_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("initial 24 x 36") << "24" << "36" << "0.03000459mm";
+    QTest::newRow("empty width") << "24" << "" << "0.01664355mm";
+    QTest::newRow("negative height") << "-24" << "36" << "0.03000459mm";
+    QTest::newRow("text reads as 0") << "abc" << "36" << "0.02496533mm";
+    QTest::newRow("leading number") << "24mm" << "36,5" << "0.03000459mm";
+    QTest::newRow("both 0") << "0" << "" << "0mm";
+}
+
+void TestWindows::calculator()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, width);
+    QFETCH(QString, shown);
+    Module_engines.gCoC = 0.019;
+
+    PopUpCOC& sheet = PopUpCOC::showSheet(*host);
+    QCOMPARE(sheet.windowModality(), Qt::WindowModal);
+    QCOMPARE(sheet.TextField1->text(), QStringLiteral("24")); // every showing starts afresh
+    QCOMPARE(sheet.TextField2->text(), QStringLiteral("36"));
+    sheet.TextField1->clear();
+    QTest::keyClicks(sheet.TextField1, height);
+    sheet.TextField2->clear();
+    QTest::keyClicks(sheet.TextField2, width);
+    QTest::keyClick(sheet.TextField2, Qt::Key_Return); // the default button
+
+    QCOMPARE(host->calls, QStringList{QStringLiteral("coc:") + shown});
+    QCOMPARE(Module_engines.gCoC, 0.019);
+    QVERIFY(sheet.TextField3->text().isEmpty());
+    QVERIFY(sheet.isVisible());
+
+    QPointer<PopUpCOC> open = &sheet;
+    QTest::mouseClick(sheet.PushButton2, Qt::LeftButton); // "Close"
+    QTRY_VERIFY(!open);
+}
+
+void TestWindows::preferencesPages()
+{
+    WindowPrefs prefs(&host->window);
+    prefs.show();
+    auto click = [&prefs](QAction* item) {
+        QTest::mouseClick(prefs.ToolbarPrefs1->widgetForAction(item), Qt::LeftButton);
+    };
+    const QList<QAction*> items = prefs.ToolbarPrefs1->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[2]->text(), QStringLiteral("Lens"));
+    QCOMPARE(prefs.PagePanel1->count(), 2);
+    QCOMPARE(prefs.PagePanel1->currentIndex(), 0);
+    QVERIFY(prefs.CheckBox1->isVisible() && !prefs.PushButton1->isVisible());
+
+    click(prefs.ToolbarPrefs1->ToolItem_CameraList);
+    QCOMPARE(prefs.PagePanel1->currentIndex(), 1);
+    QVERIFY(prefs.Listbox1->isVisible() && prefs.Listbox1->count() == 0);
+    QVERIFY(prefs.PushButton1->isVisible() && !prefs.CheckBox1->isVisible());
+
+    // "Lens" asks for a page the panel lacks: the panel keeps working as before.
+    click(prefs.ToolbarPrefs1->ToolItem_lens);
+    QCOMPARE(prefs.PagePanel1->count(), 2);
+    QCOMPARE(prefs.PagePanel1->currentIndex(), 1);
+    QVERIFY(prefs.Listbox1->isVisible());
+    click(prefs.ToolbarPrefs1->ToolItem_general);
+    QCOMPARE(prefs.PagePanel1->currentIndex(), 0);
+    QVERIFY(prefs.CheckBox1->isVisible() && prefs.CheckBox1->isChecked() && !prefs.CheckBox3->isChecked());
+}
+
+void TestWindows::preferencesClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Save") << "Save";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void TestWindows::preferencesClose()
+{
+    QFETCH(QString, how);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* prefs = qobject_cast<WindowPrefs*>(QApplication::activeModalWidget());
+        if (!prefs)
+            return;
+        prefs->CheckBox1->setChecked(false);
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(prefs, Qt::Key_Escape);
+        else
+            QTest::mouseClick(how == QLatin1String("Save") ? prefs->PushButton2 : prefs->PushButton3, Qt::LeftButton);
+        closed = true;
+    });
+    WindowPrefs::showModal(&host->window);
+    QVERIFY(closed);
+    QVERIFY(host->calls.isEmpty());
+
+    // The next showing starts from the initial values again.
+    bool soundOn = false;
+    QTimer::singleShot(0, [&] {
+        auto* prefs = qobject_cast<WindowPrefs*>(QApplication::activeModalWidget());
+        soundOn = prefs && prefs->CheckBox1->isChecked();
+        if (prefs)
+            prefs->close();
+    });
+    WindowPrefs::showModal(&host->window);
+    QVERIFY(soundOn);
+}
+
+void TestWindows::donation_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return") << "Return" << true;
+    QTest::newRow("Donate...") << "Donate" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+}
+
+void TestWindows::donation()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, opens);
+
+    QPointer<WindowPaypal> sheet = &WindowPaypal::showSheet(&host->window);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->parentWidget(), &host->window);
+    QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+    QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("Label1"))->text().split(QLatin1Char('\n')).size(), 7);
+
+    if (how == QLatin1String("Return"))
+        QTest::keyClick(sheet, Qt::Key_Return);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(sheet, Qt::Key_Escape);
+    else
+        QTest::mouseClick(how == QLatin1String("Donate") ? sheet->PushButton1 : sheet->PushButton2, Qt::LeftButton);
+
+    QTRY_VERIFY(!sheet);
+    const QString address = QStringLiteral(TAVLOR_DONATION_URL);
+    QVERIFY(address.startsWith(QStringLiteral("https://")));
+    QCOMPARE(recorder->events, opens ? QStringList{QStringLiteral("url:") + address} : QStringList{});
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
