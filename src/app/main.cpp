@@ -21,10 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavlor"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
-    // The layout's texts are sized for a 13-pixel system font.
-    QFont font = QApplication::font();
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    MainWindow::useLayoutFont();
     QtFeedback desktop;
     setFeedback(&desktop);
 

@@ -16,7 +16,10 @@
 #include "Formulas.h"
 #include "LinkLabel.h"
 #include "ResultAccessible.h"
+#include "Scene.h"
+#include "Viewfinder.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -101,6 +104,16 @@ MainWindow& MainWindow::instance()
 }
 
 bool MainWindow::exists() { return theWindow != nullptr; }
+
+void MainWindow::useLayoutFont()
+{
+    // The layout was measured with Helvetica-like metrics; fontconfig gives a metric-compatible
+    // face (Liberation Sans, Nimbus Sans) where Helvetica itself is missing.
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+}
 
 MainWindow::~MainWindow()
 {
@@ -686,7 +699,28 @@ void MainWindow::setDistanceSliderRange(int maximum, double minimum, double limi
     CanvasSlider1->setEnabled(true);
 }
 
-void MainWindow::Create_simulation() {}
+void MainWindow::Create_simulation()
+{
+    const CameraProfile* profile = selectedProfile();
+    if (!profile)
+        return;
+    SceneToggles toggles;
+    toggles.PdCcolor = PdCcolor->value;
+    toggles.Back3D = Back3D->value;
+    toggles.BackGround = BackGround->value;
+    toggles.FlouEngine = FlouEngine->value;
+    toggles.dynamicflou = dynamicflou->value;
+    // Nothing comes back when the pass cannot draw (a distance out of the finite world): the
+    // canvases then keep what they show.
+    std::optional<ScenePass> pass = tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size());
+    if (!pass)
+        return;
+    Canvas1->setBackdrop(pass->scene);
+    if (pass->ruler)
+        Canvas2->setBackdrop(*pass->ruler);
+    Label_Cadre->setText(pass->realFrameText);
+    refreshViseur();
+}
 
 void MainWindow::setCocText(const QString& text) { Label12->setText(text); }
 
@@ -704,9 +738,13 @@ void MainWindow::setApertureBoxText(const QString& text) { ComboBox1->setEditTex
 
 void MainWindow::setApertureBoxEnabled(bool enabled) { ComboBox1->setEnabled(enabled); }
 
-void MainWindow::initViseur() {}
+void MainWindow::initViseur() { tavlor::initViseur(CanvasViseur->size()); }
 
-void MainWindow::refreshViseur() {}
+void MainWindow::refreshViseur()
+{
+    if (std::optional<QImage> picture = tavlor::refreshViseur(CanvasViseur->size()))
+        CanvasViseur->setBackdrop(*picture);
+}
 
 void MainWindow::refreshDistanceSlider() { CanvasSlider1->refreshNow(); }
 

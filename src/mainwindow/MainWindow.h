@@ -26,6 +26,8 @@ class MainWindow final : public QMainWindow, public WindowFields, public DialogH
 public:
     // The single instance; the first call creates it (the profile table must be loaded).
     static MainWindow& instance();
+    // The application font the layout is sized for; set once before the window is created.
+    static void useLayoutFont();
     static bool exists();
     ~MainWindow() override;
 

@@ -71,6 +71,7 @@ void TestMainWindow::initTestCase()
     loadDataProfile();
     QVERIFY(Module_engines.gTotalCameraProfile > 0);
     new MenuBar1;
+    MainWindow::useLayoutFont();
     w = &MainWindow::instance();
     w->open();
     w->show();

@@ -1,0 +1,105 @@
+// One full pass of an input change as a drag makes it: the calculation pass, the scene, the
+// ruler and the viewfinder, on the layout's sizes with every toggle on. Reports the median and
+// the 99th percentile of the single passes.
+#include "Calculation.h"
+#include "DataFolder.h"
+#include "EngineState.h"
+#include "FieldsModel.h"
+#include "Scene.h"
+#include "Viewfinder.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+using namespace tavlor;
+
+namespace {
+
+struct DrawingFields final : FieldsModel {
+    SceneToggles toggles;
+    void Create_simulation() override
+    {
+        const std::optional<ScenePass> pass = tavlor::Create_simulation(*selectedProfile(), toggles);
+        benchmark::DoNotOptimize(pass);
+        if (pass) {
+            const std::optional<QImage> view = tavlor::refreshViseur();
+            benchmark::DoNotOptimize(view);
+        }
+    }
+};
+
+// A full-frame camera at 50 mm, f/4, CoC 0.03 mm (hyperfocal distance 20.83 m).
+void setUp(DrawingFields& m)
+{
+    resetEngineState();
+    CameraProfile p;
+    p.listed = true;
+    p.kind = QStringLiteral("num");
+    p.sensorHeightMm = QStringLiteral("24");
+    p.sensorWidthMm = QStringLiteral("36");
+    Module_engines.CameraProfilesList[0] = p;
+    Module_engines.gCoC = 0.03;
+    m.selectedRow = 0;
+    m.focalBox = QStringLiteral("50");
+    m.apertureBox = QStringLiteral("4");
+    calculation(m);
+    initViseur();
+}
+
+// `distance` in metres; 0 stands for the hyperfocal distance. Every pass moves the focus by a
+// ten-thousandth, as a drag does, so nothing drawn from the distance can be reused.
+void BM_InputChange(benchmark::State& state, double distance)
+{
+    DrawingFields m;
+    setUp(m);
+    if (distance == 0)
+        distance = Module_engines.gHyperfocale;
+    const double other = distance * 1.0001;
+
+    std::vector<double> passes;
+    passes.reserve(1 << 16);
+    bool flip = false;
+    for (auto _ : state) {
+        Module_engines.gDistance = flip ? other : distance;
+        flip = !flip;
+        const auto start = std::chrono::steady_clock::now();
+        calculation(m);
+        const auto end = std::chrono::steady_clock::now();
+        passes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(passes.begin(), passes.end());
+    if (!passes.empty()) {
+        const auto at = [&](double q) {
+            const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(passes.size()))) - 1;
+            return passes[std::min(i, passes.size() - 1)];
+        };
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["passes"] = static_cast<double>(passes.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_InputChange, near_0_4m, 0.4)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_InputChange, at_8m, 8.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_InputChange, hyperfocal, 0.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_InputChange, at_500km, 500000.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    setResourcesFolderOverride(QStringLiteral(TAVLOR_DATA_DIR));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

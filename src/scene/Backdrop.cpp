@@ -1,0 +1,94 @@
+#include "Assets.h"
+#include "EngineState.h"
+#include "Formatting.h"
+#include "Formulas.h"
+#include "PictureMask.h"
+#include "PictureOps.h"
+#include "SceneStages.h"
+
+#include <QPainter>
+
+namespace tavlor::scene {
+namespace {
+
+// The photographs scaled to the canvas width; they change only with the canvas or the asset.
+pictures::ScaledSlot sharpSlot;
+pictures::ScaledSlot blurredSlot;
+
+} // namespace
+
+void drawBackdropAndBlur(QImage& scene, const PassContext& c)
+{
+    const EngineModule& e = Module_engines;
+    const SceneGeometry& g = c.g;
+    const int cw = c.size.width();
+    const int ch = c.size.height();
+
+    const QImage* sharp = c.toggles.BackGround ? fonddecor() : nullptr;
+    QRect photo;
+    {
+        QPainter p(&scene);
+        if (c.toggles.Back3D) {
+            if (const QImage* decor = background_3D_effect())
+                p.drawImage(0, 0, *decor);
+        }
+        if (!sharp || sharp->isNull())
+            return;
+        // The photograph fills the canvas width; its bottom lies gDecalTop below the canvas.
+        const double ratio = static_cast<double>(sharp->height()) / sharp->width();
+        const double bh = cw * ratio;
+        const int yB = wholePart(ch - bh) + e.gDecalTop;
+        photo = QRect(0, yB, cw, wholePart(cw * ratio));
+        if (!photo.isEmpty())
+            p.drawImage(photo.topLeft(), pictures::scaledCached(sharpSlot, *sharp, photo.size()));
+    }
+
+    // Without "Realtime Blur" the blur layer would be built and dropped unseen.
+    if (!c.toggles.FlouEngine)
+        return;
+    MaskedPicture blur{&pictures::scratchPicture(pictures::BlurImage, c.size, QImage::Format_ARGB32_Premultiplied),
+                       &pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8)};
+    if (blur.image->isNull() || blur.mask->isNull())
+        return;
+    blur.image->fill(0xFFFFFFFFu);
+
+    const int wL = wholePart((e.gDistance - e.gDppn * 0.7692307692307692) * g.s);
+    const int wR = wholePart((e.gDdpn * 1.3 - e.gDistance) * g.s);
+    {
+        // Transparent (white) over the sharp zone, so the sharp photograph shows there.
+        blur.mask->fill(0u); // black: the blurred photograph everywhere
+        QPainter m(blur.mask);
+        const QColor white(0xFF, 0xFF, 0xFF);
+        if (g.nN > 0)
+            m.fillRect(QRect(wholePart(g.xS - g.nN), 0, g.nN, ch), white);
+        if (g.nF > 0)
+            m.fillRect(QRect(wholePart(g.xS), 0, g.nF, ch), white);
+        if (c.toggles.dynamicflou) {
+            // Grey ramps: the blur sets in gradually beyond each limit. None after an infinite
+            // far limit, nor after a focus that reads as the hyperfocal distance.
+            if (e.gDistance < e.gHyperfocale && plainText(e.gDistance) != plainText(e.gHyperfocale) &&
+                wR <= 32000) {
+                if (const QImage* ramp = gradient_right())
+                    pictures::drawInterpolated(m, QRectF(wholePart(g.xS + g.nF), 0, wR, sharp->height()), *ramp);
+            }
+            if (const QImage* ramp = gradient_left())
+                pictures::drawInterpolated(m, QRectF(wholePart(g.xS - wL - g.nN), 0, wL, sharp->height()), *ramp);
+        }
+    }
+
+    if (const QImage* blurred = fonddecorFlou(); blurred && !photo.isEmpty()) {
+        // The blurred photograph is read over the sharp one's extent.
+        const QImage source = blurred->size() == sharp->size()
+                                  ? *blurred
+                                  : blurred->copy(QRect(QPoint(0, 0), sharp->size()));
+        QPainter b(blur.image);
+        if (source.cacheKey() == blurred->cacheKey())
+            b.drawImage(photo.topLeft(), pictures::scaledCached(blurredSlot, source, photo.size()));
+        else
+            b.drawImage(photo.topLeft(),
+                        source.scaled(photo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    pictures::drawThroughMask(scene, *blur.image, *blur.mask);
+}
+
+} // namespace tavlor::scene

@@ -1,0 +1,383 @@
+#include "PictureOps.h"
+
+#include <QPainter>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace tavlor::pictures {
+
+QFont helvetica(int points)
+{
+    // Asked for by name; where the platform lacks it, fontconfig puts a metric-compatible face
+    // in its place (Nimbus Sans or Liberation Sans), so measured widths stay the same.
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(points);
+    return font;
+}
+
+namespace {
+
+// (a * cover + b * (255 - cover)) / 255 rounded to nearest, for the two 8-bit channels held in
+// bits 0-7 and 16-23 of a and b. Exact for every value: the sum never exceeds 255 * 255.
+inline quint32 mixChannels(quint32 a, quint32 b, quint32 cover)
+{
+    quint32 t = (a & 0x00FF00FFu) * cover + (b & 0x00FF00FFu) * (255 - cover) + 0x00800080u;
+    t = (t + ((t >> 8) & 0x00FF00FFu)) >> 8;
+    return t & 0x00FF00FFu;
+}
+
+// Blends `count` pixels of src over dst with the same cover; the same rounding as mixChannels.
+void blendRun(QRgb* dst, const QRgb* src, int count, quint32 cover)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_set1_epi16(static_cast<short>(cover));
+    const __m128i b = _mm_set1_epi16(static_cast<short>(255 - cover));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto mix = [&](__m128i s, __m128i d) {
+        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, b)), half);
+        t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+        return _mm_srli_epi16(t, 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < count; ++x) {
+        const quint32 redBlue = mixChannels(src[x], dst[x], cover);
+        const quint32 green = mixChannels(src[x] >> 8, dst[x] >> 8, cover);
+        dst[x] = 0xFF000000u | redBlue | ((green & 0xFFu) << 8);
+    }
+}
+
+// Blends `count` pixels of src over dst, each with its own cover: the same rounding again.
+void blendVarying(QRgb* dst, const QRgb* src, const uchar* keep, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto mix = [&](__m128i s, __m128i d, __m128i a) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        t = _mm_add_epi16(t, half);
+        t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+        return _mm_srli_epi16(t, 8);
+    };
+    auto covers = [&](int c0, int c1) {
+        return _mm_set_epi16(static_cast<short>(c1), static_cast<short>(c1), static_cast<short>(c1),
+                             static_cast<short>(c1), static_cast<short>(c0), static_cast<short>(c0),
+                             static_cast<short>(c0), static_cast<short>(c0));
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero),
+                               covers(255 - keep[x], 255 - keep[x + 1]));
+        const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero),
+                               covers(255 - keep[x + 2], 255 - keep[x + 3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < count; ++x) {
+        const quint32 cover = 255u - keep[x];
+        const quint32 redBlue = mixChannels(src[x], dst[x], cover);
+        const quint32 green = mixChannels(src[x] >> 8, dst[x] >> 8, cover);
+        dst[x] = 0xFF000000u | redBlue | ((green & 0xFFu) << 8);
+    }
+}
+
+} // namespace
+
+void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
+{
+    const int w = std::min({target.width(), picture.width(), mask.width()});
+    const int h = std::min({target.height(), picture.height(), mask.height()});
+    for (int y = 0; y < h; ++y) {
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
+        const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const uchar* g = mask.constScanLine(y);
+        // Runs left alone (white), copied (black), blended with one cover (a uniform grey), or
+        // blended pixel by pixel (a ramp).
+        for (int x = 0; x < w;) {
+            const uchar keep = g[x]; // share of the target that shows through
+            int end = x + 1;
+            while (end < w && g[end] == keep)
+                ++end;
+            if (keep == 0) {
+                std::copy(src + x, src + end, dst + x);
+            } else if (keep == 255) {
+                // left alone
+            } else if (end - x >= 8) {
+                blendRun(dst + x, src + x, end - x, 255u - keep);
+            } else {
+                while (end < w && g[end] != 0 && g[end] != 255 && (end + 1 >= w || g[end + 1] != g[end]))
+                    ++end;
+                blendVarying(dst + x, src + x, g + x, end - x);
+            }
+            x = end;
+        }
+    }
+}
+
+QImage& scratchPicture(int use, QSize size, QImage::Format format)
+{
+    static std::map<int, QImage> pictures;
+    QImage& picture = pictures[use];
+    if (picture.size() != size || picture.format() != format)
+        picture = QImage(size, format);
+    return picture;
+}
+
+namespace {
+
+QImage& outputPicture(OutputPool* pool, QImage& own, QSize size)
+{
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    if (pool) {
+        for (QImage& p : pool->pictures) {
+            if (!p.isNull() && p.size() == size && p.format() == format && p.isDetached())
+                return p;
+        }
+        for (QImage& p : pool->pictures) {
+            if (p.isNull() || p.isDetached() || p.size() != size) {
+                p = QImage(size, format);
+                return p;
+            }
+        }
+    }
+    own = QImage(size, format);
+    return own;
+}
+
+} // namespace
+
+QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
+{
+    QImage own;
+    QImage& out = outputPicture(pool, own, picture.size());
+    if (out.isNull())
+        return out;
+    const int width = picture.width();
+    const int mw = std::min(width, mask.width());
+    const int mh = std::min(picture.height(), mask.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const uchar* g = y < mh ? mask.constScanLine(y) : nullptr;
+        const int masked = g ? mw : 0;
+        for (int x = 0; x < masked;) {
+            if (g[x] == 0) { // opaque: the colour as it is
+                int end = x + 1;
+                while (end < masked && g[end] == 0)
+                    ++end;
+                for (; x < end; ++x)
+                    dst[x] = src[x] | 0xFF000000u;
+                continue;
+            }
+            // Premultiplied: each colour channel times alpha / 255, rounded to nearest.
+            const quint32 alpha = 255u - g[x];
+            const QRgb c = src[x];
+            const quint32 redBlue = mixChannels(c, 0, alpha);
+            const quint32 green = mixChannels(c >> 8, 0, alpha);
+            dst[x] = (alpha << 24) | redBlue | ((green & 0xFFu) << 8);
+            ++x;
+        }
+        for (int x = masked; x < width; ++x)
+            dst[x] = src[x] | 0xFF000000u;
+    }
+    return out;
+}
+
+void copyIntoMask(QImage& mask, const QImage& source, QPoint at)
+{
+    const QImage grey = source.format() == QImage::Format_Grayscale8
+                            ? source
+                            : source.convertToFormat(QImage::Format_Grayscale8);
+    const QRect area = QRect(at, grey.size()).intersected(mask.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* from = grey.constScanLine(y - at.y()) + (area.left() - at.x());
+        std::copy(from, from + area.width(), mask.scanLine(y) + area.left());
+    }
+}
+
+namespace {
+
+// What we know of a picture we recolour: its serial number after our last change, the colour
+// we gave it, and a generation that changes whenever the picture was changed by anyone else (so
+// its shape may have changed too).
+struct Lineage {
+    qint64 key = 0;
+    quint64 generation = 0;
+    QRgb colour = 0;
+    bool coloured = false;
+};
+
+std::map<const QImage*, Lineage>& lineages()
+{
+    static std::map<const QImage*, Lineage> known;
+    return known;
+}
+
+Lineage& lineageOf(const QImage& picture)
+{
+    Lineage& l = lineages()[&picture];
+    if (l.key != picture.cacheKey()) {
+        l.key = picture.cacheKey();
+        ++l.generation;
+        l.coloured = false;
+    }
+    return l;
+}
+
+// Half the size, each pixel the rounded mean of the (up to four) pixels it covers.
+QImage halved(const QImage& source)
+{
+    const int w = (source.width() + 1) / 2;
+    const int h = (source.height() + 1) / 2;
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const auto* r0 = reinterpret_cast<const QRgb*>(source.constScanLine(2 * y));
+        const auto* r1 = reinterpret_cast<const QRgb*>(source.constScanLine(std::min(2 * y + 1, source.height() - 1)));
+        const int rows = 2 * y + 1 < source.height() ? 2 : 1;
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int x1 = std::min(2 * x + 1, source.width() - 1);
+            const int count = rows * (x1 > 2 * x ? 2 : 1);
+            quint32 sum[4] = {0, 0, 0, 0};
+            auto add = [&](QRgb c) {
+                sum[0] += qAlpha(c);
+                sum[1] += qRed(c);
+                sum[2] += qGreen(c);
+                sum[3] += qBlue(c);
+            };
+            add(r0[2 * x]);
+            if (x1 > 2 * x)
+                add(r0[x1]);
+            if (rows == 2) {
+                add(r1[2 * x]);
+                if (x1 > 2 * x)
+                    add(r1[x1]);
+            }
+            auto mean = [&](quint32 v) { return static_cast<int>((v + static_cast<quint32>(count) / 2) / static_cast<quint32>(count)); };
+            dst[x] = qRgba(mean(sum[1]), mean(sum[2]), mean(sum[3]), mean(sum[0]));
+        }
+    }
+    return out;
+}
+
+// Successive halvings of a silhouette in one colour, built as far as they are asked for.
+struct Reductions {
+    quint64 generation = 0;
+    std::vector<QImage> levels;
+};
+
+} // namespace
+
+void recolour(QImage& picture, QRgb colour)
+{
+    if (picture.isNull())
+        return;
+    Lineage& before = lineageOf(picture);
+    if (before.coloured && before.colour == colour)
+        return;
+
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    std::array<QRgb, 256> byAlpha{};
+    for (int a = 0; a < 256; ++a)
+        byAlpha[static_cast<std::size_t>(a)] =
+            qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* px = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            px[x] = byAlpha[qAlpha(px[x])];
+    }
+    // Our own change: the shape is the same, only the serial number moved on.
+    Lineage& after = lineages()[&picture];
+    after.key = picture.cacheKey();
+    after.colour = colour;
+    after.coloured = true;
+}
+
+void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& source)
+{
+    if (source.isNull() || !painter.device() || !(target.width() > 0) || !(target.height() > 0) ||
+        !std::isfinite(target.x() + target.y() + target.width() + target.height()))
+        return;
+    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    const QRectF visible = target.intersected(device);
+    if (visible.isEmpty())
+        return;
+    // The visible part only, read from the matching part of the source: the same mapping as
+    // drawing the whole target and letting the device cut it.
+    const double sx = source.width() / target.width();
+    const double sy = source.height() / target.height();
+    const QRectF from((visible.x() - target.x()) * sx, (visible.y() - target.y()) * sy,
+                      visible.width() * sx, visible.height() * sy);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(visible, source, from);
+    painter.restore();
+}
+
+void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour)
+{
+    recolour(figure, colour);
+    if (figure.isNull() || !(target.width() > 0) || !(target.height() > 0) ||
+        !std::isfinite(target.x() + target.y() + target.width() + target.height()) || !painter.device() ||
+        !target.intersects(QRectF(0, 0, painter.device()->width(), painter.device()->height())))
+        return;
+
+    // Reduce by halves down to the smallest picture still at least as large as the target, then
+    // interpolate: every reduction averages the pixels it covers, so thin parts of the figure
+    // neither vanish nor flicker as the figure shrinks.
+    static std::map<std::pair<const QImage*, QRgb>, Reductions> reductions;
+    Reductions& r = reductions[{&figure, colour}];
+    const quint64 generation = lineages()[&figure].generation;
+    if (r.generation != generation) {
+        r.generation = generation;
+        r.levels.clear();
+    }
+    const QImage* source = &figure;
+    for (std::size_t level = 0;; ++level) {
+        if ((source->width() + 1) / 2 < target.width() || (source->height() + 1) / 2 < target.height() ||
+            source->width() < 2 || source->height() < 2)
+            break;
+        if (r.levels.size() <= level)
+            r.levels.push_back(halved(*source));
+        source = &r.levels[level];
+    }
+    drawInterpolated(painter, target, *source);
+}
+
+const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size)
+{
+    if (slot.key != source.cacheKey() || slot.size != size || slot.scaled.isNull()) {
+        slot.key = source.cacheKey();
+        slot.size = size;
+        slot.scaled = size == source.size()
+                          ? source
+                          : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return slot.scaled;
+}
+
+} // namespace tavlor::pictures

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+class QPainter;
+
+namespace tavlor::pictures {
+
+// Picture operations the scene and the viewfinder share. Pictures with masks follow
+// PictureMask.h: a mask is a Grayscale8 image, black opaque, white transparent, grey g an
+// opacity of 1 - g/255.
+
+// "Helvetica" at a text size in points. The scene's pictures are laid out in pixels with one
+// point to the pixel, so their labels keep their proportions whatever the screen's density.
+QFont helvetica(int points);
+
+// Draws `picture` onto the opaque `target` at (0, 0) through `mask`: each pixel is covered with
+// an opacity of 1 - g/255. The three images have the same size; `target` and `picture` are
+// ARGB32_Premultiplied and opaque.
+void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask);
+
+// Pictures kept from one pass to the next so that their memory need not be found, and touched,
+// afresh in every pass (a pass runs at every mouse movement).
+//
+// A working picture for one use within a pass, named by `use`; its content is whatever the last
+// pass left, so callers fill it first. Null when it cannot be made.
+QImage& scratchPicture(int use, QSize size, QImage::Format format);
+enum ScratchUse { SceneWork, OverlayImage, OverlayMask, BlurImage, BlurMask, SceneMask, RulerWork, RulerMask,
+                  ViewfinderWork, ViewfinderMask };
+
+// Pictures handed out, reused once nobody holds them any more (the window keeps the one it
+// shows until the next arrives).
+struct OutputPool {
+    QImage pictures[3];
+};
+
+// `picture` with `mask` as its opacity, as premultiplied ARGB. Same sizes, opaque picture. With
+// a pool, the result reuses the memory of an earlier result nobody holds.
+QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool = nullptr);
+
+// Copies the grey levels of `source` into `mask` with the source's top left corner at `at`.
+void copyIntoMask(QImage& mask, const QImage& source, QPoint at);
+
+// Turns every pixel of `picture` into `colour` and keeps its opacity, so a figure becomes a flat
+// silhouette. The picture is changed where it is; a picture already in that colour since the
+// last call is left alone.
+void recolour(QImage& picture, QRgb colour);
+
+// Draws `source` scaled, together with its opacity, to the size of `target` at its place,
+// interpolating between source pixels. The target's edges are whole pixels and the painter
+// draws untransformed. Only the part that lands on the painter's device is computed, so a
+// picture a thousand times larger than the canvas costs what its visible part costs.
+void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& source);
+
+// Recolours `figure` (as recolour does) and draws it as a silhouette scaled to `target`: halved
+// as often as it stays at least the target's size, each halving the mean of the pixels it
+// covers, then interpolated to the target. The halvings are kept for the next pass while the
+// figure's shape stays the same.
+void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour);
+
+// `source` scaled smoothly to `size`, kept from one call to the next while the source and the
+// size stay the same (a backdrop scaled to the canvas width). `slot` is the caller's cache.
+struct ScaledSlot {
+    qint64 key = 0;
+    QSize size;
+    QImage scaled;
+};
+const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size);
+
+} // namespace tavlor::pictures

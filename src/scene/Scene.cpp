@@ -1,0 +1,100 @@
+#include "Scene.h"
+
+#include "Assets.h"
+#include "EngineState.h"
+#include "Formulas.h"
+#include "PictureMask.h"
+#include "PictureOps.h"
+#include "SceneStages.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace tavlor {
+namespace {
+
+// Beyond this focus distance (a billion kilometres) a metre is a vanishing fraction of a pixel
+// and nothing of the scene can be placed: only a nonsense input gets there.
+constexpr double kFarthestFocus = 1e12;
+
+} // namespace
+
+SceneGeometry sceneGeometry(QSize sceneSize)
+{
+    const EngineModule& e = Module_engines;
+    SceneGeometry g;
+    g.W = sceneSize.width() - 2 * e.gMarge;
+    g.R = sceneSize.height() - e.gDecalTop;
+    g.half = g.W / 2.0;
+    g.s = g.half / e.gDistance;
+    g.xS = g.half + e.gMarge;
+    g.nN = wholePart((e.gDistance - e.gDppn) * g.s);
+
+    const double rightEdge = g.half + e.gMarge;
+    // An infinite far limit reaches the right edge. (Measuring it from a stand-in distance of
+    // 10,000 km would fall short of the edge for a focus beyond about 4,000 km.)
+    g.nF = e.gDdpn > -1 ? wholePart((e.gDdpn - e.gDistance) * g.s) : wholePart(rightEdge);
+    if (!(g.nF < rightEdge))
+        g.nF = wholePart(rightEdge);
+    return g;
+}
+
+std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles,
+                                           QSize sceneSize, QSize rulerSize)
+{
+    using namespace scene;
+    EngineModule& e = Module_engines;
+
+    // A focus distance or a limit that is not a number leaves nothing to draw to scale (the
+    // hyperfocal distance of a circle of confusion of 0 is infinite): the canvases keep what
+    // they show until the distances are finite again.
+    if (!std::isfinite(e.gDistance) || !std::isfinite(e.gDppn) || !std::isfinite(e.gDdpn) ||
+        e.gDistance > kFarthestFocus)
+        return std::nullopt;
+    const double distance = e.gDistance > 0 ? e.gDistance : 0.1;
+    if (!std::isfinite((sceneSize.width() - 2 * e.gMarge) / 2.0 / distance))
+        return std::nullopt;
+
+    QImage& picture = pictures::scratchPicture(pictures::SceneWork, sceneSize, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return std::nullopt;
+    picture.fill(0xFFFFFFFFu); // a new opaque picture is white, which is also the scene's bottom layer
+
+    e.gDecalTop = 20;
+    e.gDistance = distance;
+    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles};
+
+    const std::optional<MaskedPicture> overlay = buildZoneOverlay(c);
+
+    drawBackdropAndBlur(picture, c);
+    drawPhotographer(picture, c);
+    ScenePass pass;
+    pass.realFrameText = drawConeAndRealFrame(picture, c, profile);
+    drawSubject(picture, c);
+    {
+        // The subject line, one red pixel wide.
+        QPainter p(&picture);
+        p.fillRect(QRect(wholePart(c.g.half + e.gMarge - 0.5), 0, 1, sceneSize.height()),
+                   QColor(0xFF, 0x20, 0x00));
+    }
+    if (overlay)
+        pictures::drawThroughMask(picture, *overlay->image, *overlay->mask);
+
+    // The frame pictures cover the scene and the ruler stacked; their mask decides which pixels
+    // of the canvas show at all.
+    QImage& mask = pictures::scratchPicture(pictures::SceneMask, sceneSize, QImage::Format_Grayscale8);
+    mask.fill(0u);
+    if (const QImage* frameMask = background_grey_screen_mask())
+        pictures::copyIntoMask(mask, *frameMask, QPoint(0, 0));
+    if (const QImage* frame = background_grey_screen()) {
+        QPainter p(&picture);
+        p.drawImage(0, 0, *frame);
+    }
+    static pictures::OutputPool scenes;
+    pass.scene = pictures::applyMask(picture, mask, &scenes);
+    pass.ruler = buildRuler(rulerSize, sceneSize.height(), c);
+    return pass;
+}
+
+} // namespace tavlor

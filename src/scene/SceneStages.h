@@ -1,0 +1,49 @@
+#pragma once
+
+// The stages of one scene pass, in the order Scene.cpp runs them. Private to the scene library.
+
+#include "Scene.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace tavlor::scene {
+
+struct PassContext {
+    QSize size;         // the scene picture's size
+    SceneGeometry g;
+    SceneToggles toggles;
+};
+
+// An opaque picture and its mask (Grayscale8, black opaque, white transparent), working
+// pictures kept between passes (PictureOps.h).
+struct MaskedPicture {
+    QImage* image;
+    QImage* mask;
+};
+
+// The veil over the whole scene, the tint of the sharp zone and the two limit labels; laid
+// over the finished scene through its mask.
+std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c);
+
+// The 3D background, the sharp photograph and the blurred one outside the sharp zone.
+void drawBackdropAndBlur(QImage& scene, const PassContext& c);
+
+// The photographer at distance 0.
+void drawPhotographer(QImage& scene, const PassContext& c);
+
+// The angle-of-view cone from the photographer's eye. Also measures the real frame at the focus
+// distance into the engine state and returns the real-frame label's text.
+QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraProfile& profile);
+
+// The subject at the focus distance.
+void drawSubject(QImage& scene, const PassContext& c);
+
+// The distance ruler under a scene picture `sceneHeight` pixels tall; nothing when the picture
+// cannot be made.
+std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext& c);
+
+} // namespace tavlor::scene

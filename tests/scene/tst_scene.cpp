@@ -1,0 +1,613 @@
+#include "SceneFixture.h"
+
+#include "Assets.h"
+#include "Feedback.h"
+#include "Formatting.h"
+#include "Formulas.h"
+#include "PictureMask.h"
+#include "PictureOps.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(tavlor::SceneToggles)
+
+using namespace tavlor;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr int kVeilOpacity = 255 - 0xB5; // the zone overlay's mask
+
+constexpr SceneToggles kAllOff{false, false, false, false, false};
+constexpr SceneToggles kColourOnly{true, false, false, false, false};
+
+// `top` laid over `below` with an opacity of `opacity` / 255, as a mask of grey 255 - opacity
+// lays a picture.
+QRgb over(QRgb top, QRgb below, int opacity)
+{
+    auto mix = [&](int a, int b) { return (a * opacity + b * (255 - opacity) + 127) / 255; };
+    return qRgb(mix(qRed(top), qRed(below)), mix(qGreen(top), qGreen(below)), mix(qBlue(top), qBlue(below)));
+}
+
+bool close(QRgb a, QRgb b, int tolerance = 1)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
+}
+
+QString hex(QRgb c) { return QString::number(c, 16); }
+
+// First and last x of row y whose pixel is exactly `colour`; (-1, -1) when none is.
+std::pair<int, int> runOf(const QImage& image, int y, QRgb colour)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == colour) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+bool bright(QRgb c) { return qRed(c) >= 200 && qGreen(c) >= 200 && qBlue(c) >= 200; }
+
+int countPixels(const QImage& image, const QRect& area, auto predicate)
+{
+    int n = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += predicate(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// Where the subject's picture lands in the scene.
+QRect subjectRect()
+{
+    const SceneGeometry g = sceneGeometry(kSceneCanvasSize);
+    const double hp = g.s * 1.75;
+    const double asp = static_cast<double>(modele()->width()) / modele()->height();
+    return QRect(wholePart(g.xS - hp * asp / 2.4), wholePart(g.R - hp + 20), wholePart(hp * asp), wholePart(hp));
+}
+
+// The ruler drawn tick by tick exactly as the graduation is defined, without any bound on the
+// work: the reference for the ruler the pass draws.
+QImage rulerTickByTick(QSize size, int sceneHeight)
+{
+    const EngineModule& e = Module_engines;
+    QImage ruler = newOpaquePicture(size);
+    QPainter p(&ruler);
+    p.drawImage(QRect(QPoint(0, 0), size), *regle());
+    const QFont font = pictures::helvetica(12);
+    const QFontMetricsF fm(font);
+    p.setFont(font);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    const double s = sceneGeometry(kSceneCanvasSize).s;
+    const int step = e.gDistance > 20 ? 10 : 1;
+    const int longTick = wholePart(size.height() * 0.3);
+    const int baseline = wholePart(size.height() * 0.8 - 10);
+    auto tick = [&](int x, int length) { p.fillRect(QRect(x, 0, 1, length + 1), QColor(0xFF, 0xFF, 0xFF)); };
+    int x = 0;
+    int n = 0;
+    int phase = 10;
+    while (x < size.width()) {
+        x = wholePart(n * (s / (10.0 / step)));
+        const int at = e.gMarge + x;
+        if (phase == 10) {
+            phase = 1;
+            tick(at, longTick);
+            const QString label = plainText(n / 10.0 * step);
+            p.drawText(QPointF(wholePart(e.gMarge + x - fm.horizontalAdvance(label) / 2), baseline), label);
+        } else if (phase == 5 && step == 10) {
+            phase = 6;
+            tick(at, longTick);
+        } else {
+            ++phase;
+            tick(at, 10);
+        }
+        ++n;
+    }
+    p.drawImage(0, -sceneHeight, *background_grey_screen());
+    p.end();
+    QImage mask = newMask(size, false);
+    pictures::copyIntoMask(mask, *background_grey_screen_mask(), QPoint(0, -sceneHeight));
+    return pictures::applyMask(ruler, mask);
+}
+
+struct SilentFeedback final : Feedback {
+    QStringList events;
+    void beep() override { events << QStringLiteral("beep"); }
+    void message(const QString& text) override { events << text; }
+    bool askYesNo(const QString&) override { return false; }
+    void quit() override {}
+    void openUrl(const QUrl&) override {}
+};
+
+} // namespace
+
+class TestScene : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { useSceneData(); }
+
+    void zone_data();
+    void zone();
+    void toggles_data();
+    void toggles();
+    void blurFollowsTheSharpZone();
+    void frameMaskDecidesOpacity();
+    void maskBlendIsExact();
+    void realFrame_data();
+    void realFrame();
+    void ruler_data();
+    void ruler();
+    void rulerMatchesTickByTick_data();
+    void rulerMatchesTickByTick();
+    void outsideTheFiniteWorld_data();
+    void outsideTheFiniteWorld();
+    void viewfinder_data();
+    void viewfinder();
+    void viewfinderPictureFails();
+};
+
+void TestScene::zone_data()
+{
+    QTest::addColumn<double>("distance");       // metres, or from the hyperfocal distance
+    QTest::addColumn<bool>("fromHyperfocal");
+    QTest::addColumn<int>("nN");
+    QTest::addColumn<int>("nF");
+    QTest::addColumn<int>("nearBox");           // the box's left edge; -1: centred on the limit
+    QTest::addColumn<int>("farBox");
+    QTest::addColumn<bool>("infinity");
+    // 50 mm at f/4, CoC 0.03 mm; s = 318 / distance with the layout's sizes.
+    QTest::newRow("8 m: both labels on their limits") << 8.0 << false << 88 << 198 << -1 << -1 << false;
+    QTest::newRow("shallow zone at 0.5 m: labels side by side at the centre")
+        << 0.5 << false << 7 << 7 << 368 << 423 << false;
+    QTest::newRow("at the hyperfocal distance") << 0.0 << true << 159 << 418 << -1 << 761 << true;
+    QTest::newRow("a hair below it, equal to five decimals") << -2e-6 << true << 158 << 418 << -1 << 761 << true;
+    QTest::newRow("500 km") << 500000.0 << false << 317 << 418 << -1 << 761 << true;
+}
+
+void TestScene::zone()
+{
+    QFETCH(double, distance);
+    QFETCH(bool, fromHyperfocal);
+    QFETCH(int, nN);
+    QFETCH(int, nF);
+    QFETCH(int, nearBox);
+    QFETCH(int, farBox);
+    QFETCH(bool, infinity);
+
+    SceneFields m;
+    runPass(m, fromHyperfocal ? -1 : distance, kColourOnly);
+    if (fromHyperfocal && distance != 0) {
+        Module_engines.gDistance += distance;
+        calculation(m);
+    }
+    QVERIFY(m.pass);
+    const QImage scene = m.pass->scene.convertToFormat(QImage::Format_ARGB32);
+    const SceneGeometry g = sceneGeometry(kSceneCanvasSize);
+    QCOMPARE(g.nN, nN);
+    QCOMPARE(g.nF, nF);
+
+    // Tint spans and subject line, on a row above the figures and below the labels.
+    const int y = 10;
+    const QRgb nearTint = over(qRgb(0xFF, 0xC5, 0x4C), kWhite, kVeilOpacity);
+    const QRgb farTint = over(qRgb(0xFF, 0x4F, 0x9C), kWhite, kVeilOpacity);
+    QCOMPARE(hex(scene.pixel(418 - nN - 1, y)), hex(kWhite)); // the veil leaves white white
+    QVERIFY2(close(scene.pixel(418 - nN, y), nearTint), qPrintable(hex(scene.pixel(418 - nN, y))));
+    QVERIFY(close(scene.pixel(417, y), over(qRgb(0xFF, 0xC5, 0x4C), qRgb(0xFF, 0x20, 0x00), kVeilOpacity)));
+    QVERIFY(close(scene.pixel(418, y), farTint));
+    QVERIFY(close(scene.pixel(std::min(418 + nF - 1, 820), y), farTint));
+    if (418 + nF < 820)
+        QCOMPARE(hex(scene.pixel(418 + nF, y)), hex(kWhite));
+
+    // Label boxes, fully opaque in their colours, on a row through both.
+    const int row = 26;
+    const auto nearRun = runOf(scene, row, qRgb(0xDF, 0x83, 0x00));
+    const auto farRun = runOf(scene, row, qRgb(0xDE, 0x31, 0x78));
+    QVERIFY(nearRun.first >= 0 && farRun.first >= 0);
+    if (nearBox >= 0) {
+        QVERIFY2(nearRun.first == nearBox || nearRun.first == nearBox + 1, qPrintable(QString::number(nearRun.first)));
+    } else {
+        QVERIFY(std::abs((nearRun.first + nearRun.second) / 2.0 - (418 - nN)) <= 1.5);
+    }
+    if (farBox >= 0) {
+        QVERIFY2(farRun.first == farBox || farRun.first == farBox + 1, qPrintable(QString::number(farRun.first)));
+    } else {
+        QVERIFY(std::abs((farRun.first + farRun.second) / 2.0 - (418 + nF)) <= 1.5);
+    }
+    // The far box fits its text: the 14-point infinity sign or a distance.
+    const int infinityBox = wholePart(QFontMetricsF(pictures::helvetica(14)).horizontalAdvance(kInfinitySign)) + 16;
+    const int farWidth = farRun.second - farRun.first + 1;
+    if (infinity)
+        QVERIFY2(std::abs(farWidth - infinityBox) <= 2, qPrintable(QString::number(farWidth)));
+    else
+        QVERIFY(farWidth > infinityBox + 10);
+}
+
+void TestScene::toggles_data()
+{
+    QTest::addColumn<SceneToggles>("toggles");
+    QTest::addColumn<bool>("tint");
+    QTest::addColumn<QRgb>("nearBox"); // 0: no labels
+    QTest::addColumn<QRgb>("ink");
+    QTest::addColumn<bool>("backdrop3D");
+    QTest::addColumn<bool>("photograph");
+    QTest::addColumn<QRgb>("figure");
+    const QRgb dark = qRgb(0x21, 0x20, 0x20);
+    QTest::newRow("every toggle off") << kAllOff << false << QRgb(0) << QRgb(0) << false << false << dark;
+    QTest::newRow("DoF coloured") << kColourOnly << true << qRgb(0xDF, 0x83, 0x00) << qRgb(0, 0, 0) << false << false
+                                  << dark;
+    QTest::newRow("3D effect") << SceneToggles{false, true, false, false, false} << false << QRgb(0) << QRgb(0) << true
+                               << false << kWhite;
+    QTest::newRow("DoF coloured and 3D effect") << SceneToggles{true, true, false, false, false} << true
+                                                << qRgb(0xF4, 0x95, 0x00) << kWhite << true << false << kWhite;
+    QTest::newRow("DoF coloured and Background") << SceneToggles{true, false, true, false, false} << true
+                                                 << qRgb(0xF4, 0x95, 0x00) << kWhite << false << true << dark;
+    QTest::newRow("every toggle on") << SceneToggles{} << true << qRgb(0xF4, 0x95, 0x00) << kWhite << true << true
+                                     << kWhite;
+}
+
+void TestScene::toggles()
+{
+    QFETCH(SceneToggles, toggles);
+    QFETCH(bool, tint);
+    QFETCH(QRgb, nearBox);
+    QFETCH(QRgb, ink);
+    QFETCH(bool, backdrop3D);
+    QFETCH(bool, photograph);
+    QFETCH(QRgb, figure);
+
+    SceneFields m;
+    runPass(m, 8, toggles);
+    QVERIFY(m.pass);
+    const QImage scene = m.pass->scene.convertToFormat(QImage::Format_ARGB32);
+
+    // Sky at the top left: white, the 3D background, or the photograph's top band (which the
+    // blur layer, white there, would cover outside the sharp zone).
+    const QRgb sky = scene.pixel(250, 10);
+    const QRgb decor = background_3D_effect()->pixel(250, 10);
+    if (photograph)
+        QVERIFY(!close(sky, kWhite, 3) && !close(sky, over(kWhite, decor, kVeilOpacity), 3));
+    else if (backdrop3D)
+        QVERIFY(close(sky, over(kWhite, decor, kVeilOpacity)));
+    else
+        QCOMPARE(hex(sky), hex(kWhite));
+
+    // The far tint, seen against the same pass's picture below it.
+    SceneToggles untinted = toggles;
+    untinted.PdCcolor = false;
+    SceneFields plain;
+    runPass(plain, 8, untinted);
+    const QImage below = plain.pass->scene.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(scene.pixel(500, 60) != below.pixel(500, 60), tint);
+    QCOMPARE(hex(scene.pixel(200, 60)), hex(below.pixel(200, 60))); // outside the zone
+
+    // Labels: box colour and ink.
+    const auto box = runOf(scene, 26, nearBox);
+    if (nearBox == 0) {
+        QCOMPARE(runOf(scene, 26, qRgb(0xDF, 0x83, 0x00)).first, -1);
+        QCOMPARE(runOf(scene, 26, qRgb(0xF4, 0x95, 0x00)).first, -1);
+        QCOMPARE(runOf(scene, 26, qRgb(0xDE, 0x31, 0x78)).first, -1);
+    } else {
+        QVERIFY(box.first >= 0);
+        const QRect inside(box.first + 8, 18, box.second - box.first - 16, 16);
+        // The text, in its ink, against the box.
+        auto inked = [&](QRgb c) {
+            return ink == kWhite ? qBlue(c) >= 200 : std::max({qRed(c), qGreen(c), qBlue(c)}) <= 80;
+        };
+        QVERIFY(countPixels(scene, inside, inked) > 5);
+    }
+
+    // Both figures in the figure colour, under the veil, and under the tint for the subject.
+    const QRgb seen = over(kWhite, figure, kVeilOpacity);
+    QVERIFY(countPixels(scene, QRect(70, 100, 40, 75), [&](QRgb c) { return close(c, seen); }) > 300);
+    const QRect subject = subjectRect();
+    int inColour = 0;
+    for (int y = subject.top(); y <= subject.bottom(); ++y) {
+        for (int x = subject.left(); x <= subject.right(); ++x) {
+            const QRgb veil = !tint ? kWhite : x < 418 ? qRgb(0xFF, 0xC5, 0x4C) : qRgb(0xFF, 0x4F, 0x9C);
+            inColour += close(scene.pixel(x, y), over(veil, figure, kVeilOpacity)) ? 1 : 0;
+        }
+    }
+    QVERIFY2(inColour > 300, qPrintable(QString::number(inColour)));
+}
+
+void TestScene::blurFollowsTheSharpZone()
+{
+    auto scene = [](SceneToggles t) {
+        SceneFields m;
+        runPass(m, 8, t);
+        return m.pass->scene;
+    };
+    const QImage sharp = scene({false, false, true, false, false});
+    const QImage hard = scene({false, false, true, true, false});
+    const QImage soft = scene({false, false, true, true, true});
+
+    // Between the limits (x 330 to 615 at 8 m) the sharp photograph shows in every case.
+    for (int x = 330; x <= 615; ++x) {
+        if (x == 417)
+            continue; // the subject line
+        QCOMPARE(hard.pixel(x, 60), sharp.pixel(x, 60));
+        QCOMPARE(soft.pixel(x, 60), sharp.pixel(x, 60));
+    }
+    // Outside them the blurred photograph covers it.
+    const QRect left(150, 40, 150, 40);
+    const QRect right(650, 40, 150, 40);
+    auto differs = [&](const QImage& a, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += a.pixel(x, y) != sharp.pixel(x, y) ? 1 : 0;
+        return n;
+    };
+    QVERIFY(differs(hard, left) > left.width() * left.height() / 2);
+    QVERIFY(differs(hard, right) > right.width() * right.height() / 2);
+    // The gradient softens both edges: next to each limit the picture stays nearly sharp.
+    auto gap = [&](const QImage& a, int x) {
+        int sum = 0;
+        for (int y = 40; y < 80; ++y)
+            sum += std::abs(qGreen(a.pixel(x, y)) - qGreen(sharp.pixel(x, y)));
+        return sum;
+    };
+    QVERIFY(gap(soft, 328) < gap(hard, 328));
+    QVERIFY(gap(soft, 617) < gap(hard, 617));
+
+    // Without the photograph, blur and gradient change nothing.
+    QCOMPARE(scene({true, true, false, true, true}), scene({true, true, false, false, false}));
+}
+
+void TestScene::frameMaskDecidesOpacity()
+{
+    SceneFields m;
+    runPass(m, 8);
+    QVERIFY(m.pass && m.pass->ruler);
+    const QImage frameMask = background_grey_screen_mask()->convertToFormat(QImage::Format_Grayscale8);
+    auto check = [&](const QImage& picture, int offset) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) != 255 - frameMask.constScanLine(y + offset)[x])
+                    return false;
+        return true;
+    };
+    QVERIFY(check(m.pass->scene, 0));
+    QVERIFY(check(*m.pass->ruler, kSceneCanvasSize.height()));
+}
+
+void TestScene::maskBlendIsExact()
+{
+    // Every grey level, over runs long and short, on colours that stress the rounding.
+    const QRgb colours[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(1, 128, 254), qRgb(200, 100, 50),
+                            qRgb(255, 0, 127), qRgb(17, 239, 96), qRgb(128, 129, 130)};
+    const int n = 19; // runs of a uniform grey long enough for the wide path, and a tail
+    for (int grey = 0; grey < 256; ++grey) {
+        QImage target(n, 2, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(n, 2, QImage::Format_ARGB32_Premultiplied);
+        QImage mask(n, 2, QImage::Format_Grayscale8);
+        for (int x = 0; x < n; ++x) {
+            for (int y = 0; y < 2; ++y) {
+                target.setPixel(x, y, colours[x % 7]);
+                picture.setPixel(x, y, colours[(x + 3 * y + 1) % 7]);
+                mask.scanLine(y)[x] = static_cast<uchar>(y == 0 ? grey : (grey + x) % 256);
+            }
+        }
+        const QImage before = target;
+        pictures::drawThroughMask(target, picture, mask);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const QRgb expected = over(picture.pixel(x, y), before.pixel(x, y), 255 - mask.scanLine(y)[x]);
+                QVERIFY2(target.pixel(x, y) == expected, qPrintable(QStringLiteral("grey %1 x %2").arg(grey).arg(x)));
+            }
+        }
+    }
+}
+
+void TestScene::realFrame_data()
+{
+    QTest::addColumn<QString>("shortSide");
+    QTest::addColumn<QString>("longSide");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("sensorHeight");
+    QTest::addColumn<int>("sensorWidth");
+    QTest::addColumn<double>("bc1");
+    QTest::addColumn<double>("bc2");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("full frame, 50 mm, 5 m") << "24" << "36" << 5.0 << 24 << 36 << 2.4 << 3.6
+                                            << "Real frame : 2.4m x 3.6m";
+    QTest::newRow("fractional sizes count in whole mm") << "15.6" << "23.5" << 5.0 << 15 << 23 << 1.5 << 2.3
+                                                        << "Real frame : 1.5m x 2.3m";
+    QTest::newRow("zero focus is drawn at 0.1 m") << "24" << "36" << 0.0 << 24 << 36 << 0.048 << 0.072
+                                                  << "Real frame : 4.8cm x 7.2cm";
+}
+
+void TestScene::realFrame()
+{
+    QFETCH(QString, shortSide);
+    QFETCH(QString, longSide);
+    QFETCH(double, distance);
+    QFETCH(int, sensorHeight);
+    QFETCH(int, sensorWidth);
+    QFETCH(double, bc1);
+    QFETCH(double, bc2);
+    QFETCH(QString, label);
+
+    SceneFields m;
+    runPass(m, distance, {}, fullFrame(qPrintable(shortSide), qPrintable(longSide)));
+    QVERIFY(m.pass);
+    QCOMPARE(Module_engines.sensorHeight, sensorHeight);
+    QCOMPARE(Module_engines.sensorWidth, sensorWidth);
+    QVERIFY2(std::fabs(Module_engines.BC_1 - bc1) < 1e-9, qPrintable(QString::number(Module_engines.BC_1, 'g', 17)));
+    QVERIFY(std::fabs(Module_engines.BC_2 - bc2) < 1e-9);
+    QCOMPARE(m.pass->realFrameText, label);
+    QCOMPARE(Module_engines.gDecalTop, 20);
+    QCOMPARE(Module_engines.gRealsize_Perso, 1.75);
+    QCOMPARE(Module_engines.gDistance, distance > 0 ? distance : 0.1);
+}
+
+void TestScene::ruler_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("tick"); // its length; 0: none
+    QTest::addColumn<bool>("label");
+    QTest::newRow("8 m: first tick, at the camera") << 8.0 << 100 << 16 << true;
+    QTest::newRow("8 m: 0.3 m") << 8.0 << 111 << 10 << false;
+    QTest::newRow("8 m: 1 m") << 8.0 << 139 << 16 << true;
+    QTest::newRow("1 m: 1 m") << 1.0 << 418 << 16 << true;
+    QTest::newRow("1 m: 2 m") << 1.0 << 736 << 16 << true;
+    QTest::newRow("1 m: 0.1 m") << 1.0 << 131 << 10 << false;
+    QTest::newRow("1 m: between ticks") << 1.0 << 150 << 0 << false;
+    QTest::newRow("20 m: 1 m") << 20.0 << 115 << 16 << true;
+    QTest::newRow("20 m: 0.5 m is short") << 20.0 << 107 << 10 << false;
+    QTest::newRow("20.01 m: 1 m is short") << 20.01 << 115 << 10 << false;
+    QTest::newRow("20.01 m: 5 m, long without a label") << 20.01 << 179 << 16 << false;
+    QTest::newRow("20.01 m: 10 m") << 20.01 << 258 << 16 << true;
+}
+
+void TestScene::ruler()
+{
+    QFETCH(double, distance);
+    QFETCH(int, column);
+    QFETCH(int, tick);
+    QFETCH(bool, label);
+
+    SceneFields m;
+    runPass(m, distance);
+    QVERIFY(m.pass && m.pass->ruler);
+    const QImage ruler = m.pass->ruler->convertToFormat(QImage::Format_ARGB32);
+    if (tick > 0) {
+        QVERIFY2(bright(ruler.pixel(column, tick)), qPrintable(hex(ruler.pixel(column, tick))));
+        QVERIFY(bright(ruler.pixel(column, tick / 2)));
+        QVERIFY(!bright(ruler.pixel(column, tick + 1)));
+    } else {
+        QVERIFY(!bright(ruler.pixel(column, 8)));
+    }
+    // Labels: white text centred under the tick, baseline at 33.
+    const int lit = countPixels(ruler, QRect(column - 3, 22, 7, 12), bright);
+    QCOMPARE(lit > 4, label);
+}
+
+void TestScene::rulerMatchesTickByTick_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::newRow("8 m") << 8.0;
+    QTest::newRow("20 m") << 20.0;
+    QTest::newRow("20.01 m") << 20.01;
+    QTest::newRow("700 m: ticks share columns") << 700.0;
+    QTest::newRow("3000 m: a label per column or so") << 3000.0;
+}
+
+void TestScene::rulerMatchesTickByTick()
+{
+    QFETCH(double, distance);
+    SceneFields m;
+    runPass(m, distance);
+    QVERIFY(m.pass && m.pass->ruler);
+    const QImage expected = rulerTickByTick(kRulerCanvasSize, kSceneCanvasSize.height());
+    QCOMPARE(*m.pass->ruler, expected);
+}
+
+void TestScene::outsideTheFiniteWorld_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("coc");
+    QTest::newRow("infinite focus distance") << std::numeric_limits<double>::infinity() << 0.03;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0.03;
+    QTest::newRow("CoC 0: infinite hyperfocal distance") << 8.0 << 0.0;
+    QTest::newRow("beyond a billion km") << 1e13 << 0.03;
+}
+
+void TestScene::outsideTheFiniteWorld()
+{
+    QFETCH(double, distance);
+    QFETCH(double, coc);
+    SceneFields m;
+    runPass(m, 8);
+    QVERIFY(m.pass);
+    const double bc1 = Module_engines.BC_1;
+    Module_engines.gDecalTop = 50;
+    Module_engines.gCoC = coc;
+    Module_engines.gDistance = distance;
+    calculation(m);
+    QVERIFY(!m.pass);
+    QVERIFY(!m.viewfinder);
+    QCOMPARE(Module_engines.gDecalTop, 50); // nothing written
+    QCOMPARE(Module_engines.BC_1, bc1);
+}
+
+void TestScene::viewfinder_data()
+{
+    QTest::addColumn<QString>("shortSide");
+    QTest::addColumn<QString>("longSide");
+    QTest::addColumn<QString>("focal");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<int>("subjectTop");
+    QTest::addColumn<int>("subjectHeight");
+    QTest::newRow("full frame, 50 mm, 5 m") << "24" << "36" << "50" << 5.0 << QRect(14, 0, 187, 125) << 33 << 91;
+    QTest::newRow("100 mm: taller than the frame, cut at the bottom")
+        << "24" << "36" << "100" << 5.0 << QRect(14, 0, 187, 125) << 0 << 182;
+    QTest::newRow("16:9: limited by the canvas width") << "9" << "16" << "50" << 5.0 << QRect(0, 0, 216, 121) << 0
+                                                       << 243;
+}
+
+void TestScene::viewfinder()
+{
+    QFETCH(QString, shortSide);
+    QFETCH(QString, longSide);
+    QFETCH(QString, focal);
+    QFETCH(double, distance);
+    QFETCH(QRect, frame);
+    QFETCH(int, subjectTop);
+    QFETCH(int, subjectHeight);
+
+    SceneFields m;
+    runPass(m, distance, {}, fullFrame(qPrintable(shortSide), qPrintable(longSide)), qPrintable(focal));
+    QVERIFY(m.viewfinder);
+    QCOMPARE(Module_engines.RealViseurWidth, frame.width());
+    QCOMPARE(Module_engines.RealViseurHeight, frame.height());
+    const ViseurLayout layout = viseurLayout();
+    QCOMPARE(layout.frame, frame);
+    QCOMPARE(static_cast<int>(layout.subject.top()), subjectTop);
+    QCOMPARE(static_cast<int>(layout.subject.height()), subjectHeight);
+
+    const QImage view = m.viewfinder->convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(view.size(), kViseurCanvasSize);
+    const int middle = frame.height() / 2;
+    // A white outline on the frame's border, nothing outside it.
+    QCOMPARE(hex(view.pixel(frame.left(), middle)), hex(kWhite));
+    QCOMPARE(hex(view.pixel(frame.right(), middle)), hex(kWhite));
+    QCOMPARE(hex(view.pixel(frame.left() + 40, 0)), hex(kWhite));
+    QCOMPARE(qAlpha(view.pixel(frame.left() + 40, middle)), 255);
+    if (frame.left() > 0)
+        QCOMPARE(qAlpha(view.pixel(frame.left() - 1, middle)), 0);
+    if (frame.bottom() < 124)
+        QCOMPARE(qAlpha(view.pixel(frame.left() + 40, frame.bottom() + 1)), 0);
+    // The subject, white, standing in the frame.
+    const QRectF s = layout.subject;
+    const QRect visible = s.toRect().intersected(frame.adjusted(1, 1, -1, -1));
+    QVERIFY(countPixels(view, visible, [](QRgb c) { return c == kWhite; }) > visible.height() * 2);
+}
+
+void TestScene::viewfinderPictureFails()
+{
+    SilentFeedback feedback;
+    Feedback* previous = setFeedback(&feedback);
+    const std::optional<QImage> view = refreshViseur(QSize(0, 0));
+    setFeedback(previous);
+    QVERIFY(!view);
+    QCOMPARE(feedback.events, QStringList({QStringLiteral("beep"), QStringLiteral("Error Camera Eyes")}));
+}
+
+QTEST_MAIN(TestScene)
+#include "tst_scene.moc"
