@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-liberation2
     libbenchmark-dev
+    desktop-file-utils appstream
+    xvfb xauth x11-utils
 )
 
 missing=()
