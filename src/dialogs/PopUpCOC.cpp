@@ -1,5 +1,7 @@
 #include "PopUpCOC.h"
 
+#include "LayoutText.h"
+
 #include "Assets.h"
 #include "DialogHost.h"
 #include "Formatting.h"
@@ -19,21 +21,9 @@ namespace {
 QPointer<PopUpCOC> g_sheet;
 
 QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                   Qt::Alignment align, int points = 0)
+                   Qt::Alignment align, int size = 0)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align | Qt::AlignVCenter);
-    if (points > 0) {
-        QFont font = label->font();
-        font.setPointSize(points);
-        label->setFont(font);
-    }
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
+    return layoutLabel(parent, name, geometry, text, size, false, Qt::white, align | Qt::AlignVCenter);
 }
 
 QLineEdit* field(QWidget* parent, const QString& name, const QString& text, QRect geometry)
@@ -79,10 +69,7 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     QLabel* title = whiteLabel(this, QStringLiteral("Label2"),
                                QStringLiteral("Enter sensor or area film size to get a Circle Of Confusion (CoC) value :"),
                                QRect(20, 9, 560, 42), Qt::AlignHCenter);
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPointSize(14);
-    font.setBold(true);
-    title->setFont(font);
+    setLayoutText(title, 14, true, Qt::white);
     title->setWordWrap(true);
     whiteLabel(this, QStringLiteral("Label3"), QStringLiteral("Height"), QRect(87, 50, 68, 20), Qt::AlignHCenter, 10);
     whiteLabel(this, QStringLiteral("Label4"), QStringLiteral("Width"), QRect(220, 50, 68, 20), Qt::AlignHCenter, 10);

@@ -1,5 +1,7 @@
 #include "SplashWindow.h"
 
+#include "LayoutText.h"
+
 #include "Assets.h"
 #include "EngineState.h"
 #include "Feedback.h"
@@ -22,18 +24,9 @@ namespace {
 
 QPointer<SplashWindow> g_splash;
 
-QLabel* whiteLabel(QWidget* parent, const QString& name, QRect geometry, Qt::Alignment align, int points)
+QLabel* whiteLabel(QWidget* parent, const QString& name, QRect geometry, Qt::Alignment align, int size)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align | Qt::AlignVCenter);
-    QFont font = label->font();
-    font.setPointSize(points);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    QLabel* label = layoutLabel(parent, name, geometry, QString(), size, false, Qt::white, align | Qt::AlignVCenter);
     // A click on a text is a click on the window.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;

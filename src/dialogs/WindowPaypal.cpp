@@ -60,7 +60,7 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel* title = blackLabel(this, QStringLiteral("Label2"), QStringLiteral("Donate..."), QRect(96, 37, 284, 20));
     QFont font = title->font();
-    font.setPointSize(16);
+    font.setPixelSize(16);
     font.setBold(true);
     title->setFont(font);
 

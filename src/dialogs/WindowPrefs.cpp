@@ -89,7 +89,7 @@ WindowPrefs::WindowPrefs(QWidget* parent)
                          QRect(66, 105, 208, 20), true);
     CheckBox3 = checkBox(QStringLiteral("CheckBox3"), QStringLiteral("Select new picture"), QRect(66, 159, 241, 20), false);
     QFont small = CheckBox3->font();
-    small.setPointSize(12);
+    small.setPixelSize(12);
     CheckBox3->setFont(small);
     auto* label = new QLabel(QStringLiteral("Default CoC Calculation"), general);
     label->setObjectName(QStringLiteral("Label1"));

@@ -14,6 +14,7 @@
 #include "Feedback.h"
 #include "Formatting.h"
 #include "Formulas.h"
+#include "LayoutText.h"
 #include "LinkLabel.h"
 #include "ResultAccessible.h"
 #include "Scene.h"
@@ -67,21 +68,6 @@ constexpr int kLayoutFocalPreset = 19;    // "50"
 const char* const kWhite = "#ffffff";
 const char* const kLightGrey = "#e9e9e9";
 const char* const kGrey = "#bfbfbf";
-
-// Text sizes are the layout's: the size in points of a screen of 72 points per inch, that is
-// pixels. They are set as pixel sizes so that every text fits its box on any screen density.
-void styleText(QWidget* w, int size, bool bold, const char* colour)
-{
-    QFont f = w->font();
-    if (size > 0)
-        f.setPixelSize(size);
-    f.setBold(bold);
-    w->setFont(f);
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, QColor(QLatin1String(colour)));
-    p.setColor(QPalette::Text, QColor(QLatin1String(colour)));
-    w->setPalette(p);
-}
 
 QImage picture(QImage* asset) { return asset ? *asset : QImage(); }
 
@@ -166,12 +152,15 @@ void MainWindow::buildControls()
     };
     auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size,
                     bool bold, const char* colour, Qt::Alignment align, bool showsResult = false) {
-        QLabel* w = showsResult ? new ResultValueLabel(parent) : new QLabel(parent);
+        if (!showsResult)
+            return layoutLabel(parent, QString::fromUtf8(name), geo, text, size, bold,
+                               QColor(QLatin1String(colour)), align | Qt::AlignTop);
+        QLabel* w = new ResultValueLabel(parent);
         w->setText(text);
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(geo);
         w->setAlignment(align | Qt::AlignTop);
-        styleText(w, size, bold, colour);
+        setLayoutText(w, size, bold, QColor(QLatin1String(colour)));
         return w;
     };
     const auto left = Qt::AlignLeft;
@@ -185,7 +174,7 @@ void MainWindow::buildControls()
         w->setGeometry(geo);
         w->setText(untitled);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        styleText(w, size, false, kWhite);
+        setLayoutText(w, size, false, QColor(QLatin1String(kWhite)));
         results_[static_cast<std::size_t>(id)] = w;
         return w;
     };
@@ -210,12 +199,12 @@ void MainWindow::buildControls()
     LabelFocalRange = label(c, "LabelFocalRange", {385, 362, 121, 20}, QStringLiteral("--"), 11, false, kGrey, centre, true);
     LabelFocalRange->setEnabled(false);
     result(ResultLabel::factorFocale, "factorFocale", {345, 414, 207, 19}, 13);
-    styleText(resultLabel(ResultLabel::factorFocale), 13, true, kLightGrey);
+    setLayoutText(resultLabel(ResultLabel::factorFocale), 13, true, QColor(QLatin1String(kLightGrey)));
     resultLabel(ResultLabel::factorFocale)->setWordWrap(true);
     result(ResultLabel::Label_Angle, "Label_Angle", {377, 463, 162, 20}, 12);
     Canvas16 = canvas(c, "Canvas16", {346, 462, 24, 24}, detail_angle_OK());
     result(ResultLabel::factorCrop, "factorCrop", {346, 434, 207, 19}, 12);
-    styleText(resultLabel(ResultLabel::factorCrop), 12, false, kLightGrey);
+    setLayoutText(resultLabel(ResultLabel::factorCrop), 12, false, QColor(QLatin1String(kLightGrey)));
     resultLabel(ResultLabel::factorCrop)->setWordWrap(true);
 
     Canvas3 = canvas(c, "Canvas3", {32, 342, 271, 161}, zone_black());
