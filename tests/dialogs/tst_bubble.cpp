@@ -40,6 +40,7 @@ class TestBubble : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void showAt_data();
@@ -74,6 +75,13 @@ void TestBubble::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&host->window));
     bubble = new Bubble; // one bubble for every orientation: the shape is rebuilt each time
     popup = new PopUpFocal(*host, &host->window);
+}
+
+void TestBubble::cleanupTestCase()
+{
+    delete popup;
+    delete bubble;
+    delete host;
 }
 
 void TestBubble::init()
