@@ -1,6 +1,7 @@
 // One full pass of an input change as a drag makes it: the calculation pass, the scene, the
-// ruler and the viewfinder, on the layout's sizes with every toggle on. Reports the median and
-// the 99th percentile of the single passes.
+// ruler and the viewfinder, on the layout's sizes with every toggle on, at one device pixel per
+// window pixel unless a case says otherwise. Reports the median and the 99th percentile of the
+// single passes.
 #include "Calculation.h"
 #include "DataFolder.h"
 #include "EngineState.h"
@@ -24,12 +25,14 @@ namespace {
 
 struct DrawingFields final : FieldsModel {
     SceneToggles toggles;
+    double devicePixelRatio = 1.0;
     void Create_simulation() override
     {
-        const std::optional<ScenePass> pass = tavlor::Create_simulation(*selectedProfile(), toggles);
+        const std::optional<ScenePass> pass = tavlor::Create_simulation(*selectedProfile(), toggles, kSceneCanvasSize,
+                                                                        kRulerCanvasSize, devicePixelRatio);
         benchmark::DoNotOptimize(pass);
         if (pass) {
-            const std::optional<QImage> view = tavlor::refreshViseur();
+            const std::optional<QImage> view = tavlor::refreshViseur(kViseurCanvasSize, devicePixelRatio);
             benchmark::DoNotOptimize(view);
         }
     }
@@ -55,9 +58,10 @@ void setUp(DrawingFields& m)
 
 // `distance` in metres; 0 stands for the hyperfocal distance. Every pass moves the focus by a
 // ten-thousandth, as a drag does, so nothing drawn from the distance can be reused.
-void BM_InputChange(benchmark::State& state, double distance)
+void BM_InputChange(benchmark::State& state, double distance, double devicePixelRatio = 1.0)
 {
     DrawingFields m;
+    m.devicePixelRatio = devicePixelRatio;
     setUp(m);
     if (distance == 0)
         distance = Module_engines.gHyperfocale;
@@ -92,6 +96,9 @@ BENCHMARK_CAPTURE(BM_InputChange, near_0_4m, 0.4)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_InputChange, at_8m, 8.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_InputChange, hyperfocal, 0.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_InputChange, at_500km, 500000.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A screen of two device pixels per window pixel: four times the pixels.
+BENCHMARK_CAPTURE(BM_InputChange, at_8m_dpr2, 8.0, 2.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_InputChange, at_500km_dpr2, 500000.0, 2.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv)
 {

@@ -19,11 +19,31 @@ QPointF openingCentre(QSize size)
     return {size.width() / 2.0 - 3, size.height() / 2.0 - 1};
 }
 
-QImage transparentPicture(QSize size)
+QSize deviceSize(QSize size, double dpr)
 {
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    if (dpr == 1.0)
+        return size;
+    return QSize(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)));
+}
+
+// A picture for `size` window pixels at `dpr`, filled with `fill`.
+QImage newPicture(QSize size, double dpr, QImage::Format format, const QColor& fill)
+{
+    QImage picture(deviceSize(size, dpr), format);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(fill);
     return picture;
+}
+
+// A picture drawn at its own size in window pixels, at the screen's density: smoothly scaled to
+// the device pixels it covers.
+QImage atDensity(const QImage& picture, double dpr)
+{
+    if (dpr == 1.0 || picture.isNull())
+        return picture;
+    QImage scaled = picture.scaled(deviceSize(picture.size(), dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
 }
 
 QImage* bladePicture(int number)
@@ -70,19 +90,19 @@ int apertureBladePicture(int ecart)
     return 6 - selection;
 }
 
-QImage composeApertureDial(int ecart, QSize size)
+QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
 {
     if (size.isEmpty())
         return {};
+    const double dpr = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QImage* ringFull = aperture_new_icon_bague_full();
 
     // M, the ring's mask with the opening cut out (white = transparent).
-    QImage mask(size, QImage::Format_RGB32);
-    mask.fill(Qt::white);
+    QImage mask = newPicture(size, dpr, QImage::Format_RGB32, Qt::white);
     {
         QPainter p(&mask);
         if (ringFull)
-            p.drawImage(QPoint(0, 0), maskOf(*ringFull).convertToFormat(QImage::Format_RGB32));
+            p.drawImage(QPoint(0, 0), atDensity(maskOf(*ringFull).convertToFormat(QImage::Format_RGB32), dpr));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
@@ -90,19 +110,19 @@ QImage composeApertureDial(int ecart, QSize size)
     }
 
     // R, the ring and its blades without their own masks, then cut by M.
-    QImage ring(size, QImage::Format_ARGB32_Premultiplied);
-    ring.fill(Qt::white);
+    QImage ring = newPicture(size, dpr, QImage::Format_ARGB32_Premultiplied, Qt::white);
     {
         QPainter p(&ring);
         if (ringFull)
-            p.drawImage(QPoint(0, 0), ringFull->convertToFormat(QImage::Format_RGB32));
+            p.drawImage(QPoint(0, 0), atDensity(ringFull->convertToFormat(QImage::Format_RGB32), dpr));
         if (const QImage* blades = bladePicture(apertureBladePicture(ecart)))
-            p.drawImage(QPoint(0, 0), *blades);
+            p.drawImage(QPoint(0, 0), atDensity(*blades, dpr));
     }
     ring = withMask(ring, mask);
+    ring.setDevicePixelRatio(dpr);
 
     // C: the light behind the opening, the cut ring, the ring on top, the halo.
-    QImage dial = transparentPicture(size);
+    QImage dial = newPicture(size, dpr, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     {
         QPainter p(&dial);
         p.setRenderHint(QPainter::Antialiasing);
@@ -113,12 +133,14 @@ QImage composeApertureDial(int ecart, QSize size)
                             static_cast<int>(std::trunc(c.y() - 55)), 110, 110));
         p.drawImage(QPoint(0, 0), ring);
         if (const QImage* top = aperture_new_icon_bague())
-            p.drawImage(QPoint(0, 0), *top);
+            p.drawImage(QPoint(0, 0), atDensity(*top, dpr));
         const QRect haloRect = apertureHaloRect(ecart, size);
-        if (const QImage* halo = aperture_new_icon_halo(); halo && !haloRect.isEmpty())
-            p.drawImage(haloRect.topLeft(),
-                        halo->scaled(haloRect.size(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation));
+        if (const QImage* halo = aperture_new_icon_halo(); halo && !haloRect.isEmpty()) {
+            QImage scaled = halo->scaled(deviceSize(haloRect.size(), dpr), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(dpr);
+            p.drawImage(haloRect.topLeft(), scaled);
+        }
     }
     return dial;
 }

@@ -651,7 +651,8 @@ void MainWindow::goToHyperfocal()
 
 void MainWindow::DrawAperture()
 {
-    CanvasAperture->setBackdrop(composeApertureDial(mainWindowState.ecart, CanvasAperture->size()));
+    CanvasAperture->setBackdrop(
+        composeApertureDial(mainWindowState.ecart, CanvasAperture->size(), CanvasAperture->devicePixelRatioF()));
 }
 
 bool MainWindow::toggleValue(const char* name) const
@@ -701,7 +702,8 @@ void MainWindow::Create_simulation()
     toggles.dynamicflou = dynamicflou->value;
     // Nothing comes back when the pass cannot draw (a distance out of the finite world): the
     // canvases then keep what they show.
-    std::optional<ScenePass> pass = tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size());
+    std::optional<ScenePass> pass = tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size(),
+                                                              Canvas1->devicePixelRatioF());
     if (!pass)
         return;
     Canvas1->setBackdrop(pass->scene);
@@ -731,7 +733,7 @@ void MainWindow::initViseur() { tavlor::initViseur(CanvasViseur->size()); }
 
 void MainWindow::refreshViseur()
 {
-    if (std::optional<QImage> picture = tavlor::refreshViseur(CanvasViseur->size()))
+    if (std::optional<QImage> picture = tavlor::refreshViseur(CanvasViseur->size(), CanvasViseur->devicePixelRatioF()))
         CanvasViseur->setBackdrop(*picture);
 }
 

@@ -14,6 +14,7 @@ namespace {
 // The photographs scaled to the canvas width; they change only with the canvas or the asset.
 pictures::ScaledSlot sharpSlot;
 pictures::ScaledSlot blurredSlot;
+pictures::ScaledSlot decorSlot;
 
 } // namespace
 
@@ -30,7 +31,7 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         QPainter p(&scene);
         if (c.toggles.Back3D) {
             if (const QImage* decor = background_3D_effect())
-                p.drawImage(0, 0, *decor);
+                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->size(), c.dpr));
         }
         if (!sharp || sharp->isNull())
             return;
@@ -40,14 +41,15 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         const int yB = wholePart(ch - bh) + e.gDecalTop;
         photo = QRect(0, yB, cw, wholePart(cw * ratio));
         if (!photo.isEmpty())
-            p.drawImage(photo.topLeft(), pictures::scaledCached(sharpSlot, *sharp, photo.size()));
+            p.drawImage(photo.topLeft(), pictures::scaledCached(sharpSlot, *sharp, photo.size(), c.dpr));
     }
 
     // Without "Realtime Blur" the blur layer would be built and dropped unseen.
     if (!c.toggles.FlouEngine)
         return;
-    MaskedPicture blur{&pictures::scratchPicture(pictures::BlurImage, c.size, QImage::Format_ARGB32_Premultiplied),
-                       &pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8)};
+    MaskedPicture blur{
+        &pictures::scratchPicture(pictures::BlurImage, c.size, QImage::Format_ARGB32_Premultiplied, c.dpr),
+        &pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8, c.dpr)};
     if (blur.image->isNull() || blur.mask->isNull())
         return;
     blur.image->fill(0xFFFFFFFFu);
@@ -82,11 +84,14 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
                                   ? *blurred
                                   : blurred->copy(QRect(QPoint(0, 0), sharp->size()));
         QPainter b(blur.image);
-        if (source.cacheKey() == blurred->cacheKey())
-            b.drawImage(photo.topLeft(), pictures::scaledCached(blurredSlot, source, photo.size()));
-        else
-            b.drawImage(photo.topLeft(),
-                        source.scaled(photo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (source.cacheKey() == blurred->cacheKey()) {
+            b.drawImage(photo.topLeft(), pictures::scaledCached(blurredSlot, source, photo.size(), c.dpr));
+        } else {
+            QImage scaled = source.scaled(pictures::deviceSize(photo.size(), c.dpr), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(c.dpr);
+            b.drawImage(photo.topLeft(), scaled);
+        }
     }
     pictures::drawThroughMask(scene, *blur.image, *blur.mask);
 }

@@ -1,6 +1,7 @@
 #include "PictureOps.h"
 
 #include <QPainter>
+#include <QtEndian>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -118,6 +119,9 @@ void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
         for (int x = 0; x < w;) {
             const uchar keep = g[x]; // share of the target that shows through
             int end = x + 1;
+            const quint64 eight = keep * 0x0101010101010101ull;
+            while (end + 8 <= w && qFromUnaligned<quint64>(g + end) == eight)
+                end += 8;
             while (end < w && g[end] == keep)
                 ++end;
             if (keep == 0) {
@@ -136,16 +140,45 @@ void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
     }
 }
 
-QImage& scratchPicture(int use, QSize size, QImage::Format format)
+double validRatio(double dpr)
+{
+    return std::isfinite(dpr) && dpr > 0 ? dpr : 1.0;
+}
+
+QSize deviceSize(QSize size, double dpr)
+{
+    dpr = validRatio(dpr);
+    if (dpr == 1.0)
+        return size;
+    return QSize(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)));
+}
+
+QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr)
 {
     static std::map<int, QImage> pictures;
     QImage& picture = pictures[use];
-    if (picture.size() != size || picture.format() != format)
-        picture = QImage(size, format);
+    const QSize device = deviceSize(size, dpr);
+    if (picture.size() != device || picture.format() != format)
+        picture = QImage(device, format);
+    picture.setDevicePixelRatio(validRatio(dpr));
     return picture;
 }
 
 namespace {
+
+// dst = src made fully opaque, over `count` pixels.
+void makeOpaque(QRgb* dst, const QRgb* src, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), opaque));
+#endif
+    for (; x < count; ++x)
+        dst[x] = src[x] | 0xFF000000u;
+}
 
 QImage& outputPicture(OutputPool* pool, QImage& own, QSize size)
 {
@@ -166,12 +199,19 @@ QImage& outputPicture(OutputPool* pool, QImage& own, QSize size)
     return own;
 }
 
+QImage& outputPicture(OutputPool* pool, QImage& own, QSize size, double dpr)
+{
+    QImage& out = outputPicture(pool, own, size);
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
 } // namespace
 
 QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
 {
     QImage own;
-    QImage& out = outputPicture(pool, own, picture.size());
+    QImage& out = outputPicture(pool, own, picture.size(), picture.devicePixelRatio());
     if (out.isNull())
         return out;
     const int width = picture.width();
@@ -185,10 +225,12 @@ QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
         for (int x = 0; x < masked;) {
             if (g[x] == 0) { // opaque: the colour as it is
                 int end = x + 1;
+                while (end + 8 <= masked && qFromUnaligned<quint64>(g + end) == 0)
+                    end += 8;
                 while (end < masked && g[end] == 0)
                     ++end;
-                for (; x < end; ++x)
-                    dst[x] = src[x] | 0xFF000000u;
+                makeOpaque(dst + x, src + x, end - x);
+                x = end;
                 continue;
             }
             // Premultiplied: each colour channel times alpha / 255, rounded to nearest.
@@ -199,8 +241,7 @@ QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
             dst[x] = (alpha << 24) | redBlue | ((green & 0xFFu) << 8);
             ++x;
         }
-        for (int x = masked; x < width; ++x)
-            dst[x] = src[x] | 0xFF000000u;
+        makeOpaque(dst + masked, src + masked, width - masked);
     }
     return out;
 }
@@ -322,7 +363,8 @@ void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& sou
     if (source.isNull() || !painter.device() || !(target.width() > 0) || !(target.height() > 0) ||
         !std::isfinite(target.x() + target.y() + target.width() + target.height()))
         return;
-    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    const double dpr = painter.device()->devicePixelRatio();
+    const QRectF device(0, 0, painter.device()->width() / dpr, painter.device()->height() / dpr);
     const QRectF visible = target.intersected(device);
     if (visible.isEmpty())
         return;
@@ -342,9 +384,14 @@ void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRg
 {
     recolour(figure, colour);
     if (figure.isNull() || !(target.width() > 0) || !(target.height() > 0) ||
-        !std::isfinite(target.x() + target.y() + target.width() + target.height()) || !painter.device() ||
-        !target.intersects(QRectF(0, 0, painter.device()->width(), painter.device()->height())))
+        !std::isfinite(target.x() + target.y() + target.width() + target.height()) || !painter.device())
         return;
+    const double dpr = painter.device()->devicePixelRatio();
+    if (!target.intersects(QRectF(0, 0, painter.device()->width() / dpr, painter.device()->height() / dpr)))
+        return;
+    // The halvings stop at the size the figure takes in device pixels.
+    const double deviceWidth = target.width() * dpr;
+    const double deviceHeight = target.height() * dpr;
 
     // Reduce by halves down to the smallest picture still at least as large as the target, then
     // interpolate: every reduction averages the pixels it covers, so thin parts of the figure
@@ -358,7 +405,7 @@ void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRg
     }
     const QImage* source = &figure;
     for (std::size_t level = 0;; ++level) {
-        if ((source->width() + 1) / 2 < target.width() || (source->height() + 1) / 2 < target.height() ||
+        if ((source->width() + 1) / 2 < deviceWidth || (source->height() + 1) / 2 < deviceHeight ||
             source->width() < 2 || source->height() < 2)
             break;
         if (r.levels.size() <= level)
@@ -368,14 +415,20 @@ void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRg
     drawInterpolated(painter, target, *source);
 }
 
-const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size)
+const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size, double dpr)
 {
-    if (slot.key != source.cacheKey() || slot.size != size || slot.scaled.isNull()) {
+    dpr = validRatio(dpr);
+    if (slot.key != source.cacheKey() || slot.size != size || slot.dpr != dpr || slot.scaled.isNull()) {
         slot.key = source.cacheKey();
         slot.size = size;
-        slot.scaled = size == source.size()
+        slot.dpr = dpr;
+        const QSize device = deviceSize(size, dpr);
+        slot.scaled = device == source.size()
                           ? source
-                          : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                          : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (source.format() == QImage::Format_Grayscale8 && slot.scaled.format() != source.format())
+            slot.scaled.convertTo(QImage::Format_Grayscale8);
+        slot.scaled.setDevicePixelRatio(dpr);
     }
     return slot.scaled;
 }

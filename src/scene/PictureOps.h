@@ -22,12 +22,20 @@ QFont helvetica(int points);
 // ARGB32_Premultiplied and opaque.
 void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask);
 
+// Pictures for screens of any density: a picture meant for `size` window pixels on a screen of
+// device pixel ratio `dpr` holds size x dpr device pixels and carries that ratio, so a painter
+// on it works in window pixels. Raw pixel loops work on device pixels, on pictures of the same
+// device size. A ratio that is not a positive number counts as 1.
+double validRatio(double dpr);
+QSize deviceSize(QSize size, double dpr);
+
 // Pictures kept from one pass to the next so that their memory need not be found, and touched,
 // afresh in every pass (a pass runs at every mouse movement).
 //
-// A working picture for one use within a pass, named by `use`; its content is whatever the last
-// pass left, so callers fill it first. Null when it cannot be made.
-QImage& scratchPicture(int use, QSize size, QImage::Format format);
+// A working picture for one use within a pass, named by `use`, `size` window pixels at `dpr`;
+// its content is whatever the last pass left, so callers fill it first. Null when it cannot be
+// made.
+QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr = 1.0);
 enum ScratchUse { SceneWork, OverlayImage, OverlayMask, BlurImage, BlurMask, SceneMask, RulerWork, RulerMask,
                   ViewfinderWork, ViewfinderMask };
 
@@ -38,10 +46,12 @@ struct OutputPool {
 };
 
 // `picture` with `mask` as its opacity, as premultiplied ARGB. Same sizes, opaque picture. With
-// a pool, the result reuses the memory of an earlier result nobody holds.
+// a pool, the result reuses the memory of an earlier result nobody holds. The result carries the
+// picture's device pixel ratio.
 QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool = nullptr);
 
-// Copies the grey levels of `source` into `mask` with the source's top left corner at `at`.
+// Copies the grey levels of `source` into `mask` with the source's top left corner at `at`, in
+// device pixels.
 void copyIntoMask(QImage& mask, const QImage& source, QPoint at);
 
 // Turns every pixel of `picture` into `colour` and keeps its opacity, so a figure becomes a flat
@@ -50,24 +60,29 @@ void copyIntoMask(QImage& mask, const QImage& source, QPoint at);
 void recolour(QImage& picture, QRgb colour);
 
 // Draws `source` scaled, together with its opacity, to the size of `target` at its place,
-// interpolating between source pixels. The target's edges are whole pixels and the painter
-// draws untransformed. Only the part that lands on the painter's device is computed, so a
-// picture a thousand times larger than the canvas costs what its visible part costs.
+// interpolating between source pixels. The target's edges are whole window pixels and the
+// painter draws untransformed (apart from its device's pixel ratio). Only the part that lands
+// on the painter's device is computed, so a picture a thousand times larger than the canvas
+// costs what its visible part costs.
 void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& source);
 
 // Recolours `figure` (as recolour does) and draws it as a silhouette scaled to `target`: halved
-// as often as it stays at least the target's size, each halving the mean of the pixels it
-// covers, then interpolated to the target. The halvings are kept for the next pass while the
-// figure's shape stays the same.
+// as often as it stays at least the target's size in device pixels, each halving the mean of
+// the pixels it covers, then interpolated to the target. The halvings are kept for the next
+// pass while the figure's shape stays the same.
 void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour);
 
-// `source` scaled smoothly to `size`, kept from one call to the next while the source and the
-// size stay the same (a backdrop scaled to the canvas width). `slot` is the caller's cache.
+// `source` scaled smoothly to `size` window pixels at `dpr` (size x dpr device pixels, carrying
+// the ratio), kept from one call to the next while the source, the size and the ratio stay the
+// same (a backdrop scaled to the canvas width). `slot` is the caller's cache. A grey-level
+// source gives a grey-level picture. With `size` the source's own size, a picture drawn at its
+// own size on a denser screen.
 struct ScaledSlot {
     qint64 key = 0;
     QSize size;
+    double dpr = 1.0;
     QImage scaled;
 };
-const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size);
+const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size, double dpr = 1.0);
 
 } // namespace tavlor::pictures

@@ -14,6 +14,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <utility>
 
 namespace tavlor::scene {
 namespace {
@@ -23,15 +26,22 @@ constexpr int kShortTick = 10;
 constexpr int kLabelPoints = 12;
 
 pictures::ScaledSlot rulerSlot;
+pictures::ScaledSlot frameSlot;
+pictures::ScaledSlot frameMaskSlot;
 
 // Writes the ruler's labels. Labels made of digits only (every label up to ten million) are
-// gathered into one glyph run with the font's own glyphs and advances, which draws the same
-// pixels as drawing each text on its own at a fraction of the cost; any other text is drawn as
-// text.
+// gathered into glyph runs with the font's own glyphs and advances, which draws the same pixels
+// as drawing each text on its own at a fraction of the cost; any other text is drawn as text.
+//
+// Far away the labels pile up, dozens over each pixel. White drawn over white leaves white, so
+// a glyph whose every pixel is already white is left out: the picture is the same. What is
+// white is read from the picture as the glyphs drawn so far left it; pixels only get whiter as
+// glyphs are added, so a test against an earlier state never leaves out a glyph that shows.
 class LabelWriter {
 public:
-    explicit LabelWriter(QPainter& painter) : m_painter(painter), m_font(pictures::helvetica(kLabelPoints)),
-        m_metrics(m_font), m_raw(QRawFont::fromFont(m_font))
+    LabelWriter(QPainter& painter, const QImage& picture, int baseline)
+        : m_painter(painter), m_picture(picture), m_font(pictures::helvetica(kLabelPoints)), m_metrics(m_font),
+          m_raw(QRawFont::fromFont(m_font))
     {
         const QList<quint32> glyphs = m_raw.glyphIndexesForString(QStringLiteral("0123456789"));
         const QList<QPointF> advances = m_raw.advancesForGlyphIndexes(glyphs);
@@ -41,6 +51,8 @@ public:
             m_glyph[static_cast<std::size_t>(d)] = glyphs[d];
             m_advance[static_cast<std::size_t>(d)] = advances[d].x();
         }
+        if (m_digits)
+            m_extent = &inkExtents(baseline);
         m_painter.setFont(m_font);
         m_painter.setPen(QColor::fromRgba(kTickColour));
     }
@@ -49,8 +61,37 @@ public:
     LabelWriter(const LabelWriter&) = delete;
     LabelWriter& operator=(const LabelWriter&) = delete;
 
-    // The label centred on x, its baseline at `baseline`; nothing when it lies wholly outside a
-    // picture `width` pixels wide.
+    // A label of digits only: the whole number `value` (below ten million) centred on x, its
+    // baseline at `baseline`; nothing when it lies wholly outside a picture `width` pixels wide.
+    void writeNumber(std::int64_t value, double x, int baseline, int width)
+    {
+        if (!m_digits || value < 0 || value >= 10000000) {
+            write(plainText(static_cast<double>(value)), x, baseline, width);
+            return;
+        }
+        std::array<int, 8> digits{};
+        int count = 0;
+        do {
+            digits[static_cast<std::size_t>(count++)] = static_cast<int>(value % 10);
+            value /= 10;
+        } while (value > 0);
+        double w = 0;
+        for (int k = count - 1; k >= 0; --k)
+            w += m_advance[static_cast<std::size_t>(digits[static_cast<std::size_t>(k)])];
+        const int left = wholePart(x - w / 2);
+        if (left >= width || left + w <= 0)
+            return;
+        double pen = left;
+        for (int k = count - 1; k >= 0; --k) {
+            const auto d = static_cast<std::size_t>(digits[static_cast<std::size_t>(k)]);
+            addGlyph(d, pen, baseline);
+            pen += m_advance[d];
+        }
+        if (m_glyphs.size() >= kBatch)
+            flush();
+    }
+
+    // Any label, centred on x (as writeNumber).
     void write(const QString& text, double x, int baseline, int width)
     {
         const bool digitsOnly = m_digits && isDigits(text);
@@ -72,19 +113,112 @@ public:
         double pen = left;
         for (QChar ch : text) {
             const auto d = static_cast<std::size_t>(ch.unicode() - u'0');
-            m_glyphs.push_back(m_glyph[d]);
-            m_positions.push_back(QPointF(pen, baseline));
+            addGlyph(d, pen, baseline);
             pen += m_advance[d];
         }
     }
 
 private:
+    // Glyphs gathered before the picture is looked at again.
+    static constexpr qsizetype kBatch = 8;
+
     static bool isDigits(const QString& text)
     {
         for (QChar ch : text)
             if (ch < u'0' || ch > u'9')
                 return false;
         return !text.isEmpty();
+    }
+
+    // Where a digit's glyph leaves any ink, in device pixels: columns from the pen's position,
+    // rows of the picture. Found by drawing each digit at a range of positions within a pixel on
+    // a picture like the ruler, kept for the baseline and the density.
+    struct InkExtent {
+        int left = 0;   // columns from floor(pen x dpr)
+        int right = -1;
+        int top = 0;    // rows
+        int bottom = -1;
+    };
+    using InkExtents = std::array<InkExtent, 10>;
+
+    const InkExtents& inkExtents(int baseline)
+    {
+        static std::map<std::pair<double, int>, InkExtents> known;
+        const double dpr = m_picture.devicePixelRatio();
+        const auto key = std::make_pair(dpr, baseline);
+        if (auto it = known.find(key); it != known.end())
+            return it->second;
+        InkExtents extents;
+        constexpr int kSteps = 16;  // positions within a window pixel
+        constexpr int kOrigin = 8;  // the pen's column on the probe, window pixels
+        const int probeHeight = static_cast<int>(std::ceil(m_picture.height() / dpr)) + 1; // window pixels
+        QImage probe(pictures::deviceSize(QSize(40, probeHeight), dpr), QImage::Format_ARGB32_Premultiplied);
+        probe.setDevicePixelRatio(dpr);
+        for (std::size_t d = 0; d < 10; ++d) {
+            InkExtent e{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                        std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+            for (int k = 0; k < kSteps; ++k) {
+                probe.fill(0u);
+                const double pen = kOrigin + static_cast<double>(k) / kSteps;
+                {
+                    QPainter p(&probe);
+                    p.setRenderHint(QPainter::TextAntialiasing, true);
+                    p.setPen(QColor::fromRgba(kTickColour));
+                    QGlyphRun run;
+                    run.setRawFont(m_raw);
+                    run.setGlyphIndexes({m_glyph[d]});
+                    run.setPositions({QPointF(pen, baseline)});
+                    p.drawGlyphRun(QPointF(0, 0), run);
+                }
+                const int origin = static_cast<int>(std::floor(pen * dpr));
+                for (int y = 0; y < probe.height(); ++y) {
+                    const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+                    for (int x = 0; x < probe.width(); ++x) {
+                        if (row[x] == 0)
+                            continue;
+                        e.left = std::min(e.left, x - origin);
+                        e.right = std::max(e.right, x - origin);
+                        e.top = std::min(e.top, y);
+                        e.bottom = std::max(e.bottom, y);
+                    }
+                }
+            }
+            if (e.right >= e.left) {
+                // One column more each side for positions between the probed ones.
+                e.left -= 1;
+                e.right += 1;
+            } else {
+                e = InkExtent{}; // no ink
+            }
+            extents[d] = e;
+        }
+        return known.emplace(key, extents).first->second;
+    }
+
+    void addGlyph(std::size_t digit, double pen, int baseline)
+    {
+        if (m_extent) {
+            const InkExtent& e = (*m_extent)[digit];
+            const int origin = static_cast<int>(std::floor(pen * m_picture.devicePixelRatio()));
+            if (e.right < e.left || allWhite(origin + e.left, e.top, origin + e.right, e.bottom))
+                return;
+        }
+        m_glyphs.push_back(m_glyph[digit]);
+        m_positions.push_back(QPointF(pen, baseline));
+    }
+
+    // Every pixel from (x0, y0) to (x1, y1) in the picture white; false for any part outside it.
+    bool allWhite(int x0, int y0, int x1, int y1) const
+    {
+        if (x0 < 0 || y0 < 0 || x1 >= m_picture.width() || y1 >= m_picture.height())
+            return false;
+        for (int y = y0; y <= y1; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
+            for (int x = x0; x <= x1; ++x)
+                if (row[x] != kTickColour)
+                    return false;
+        }
+        return true;
     }
 
     void flush()
@@ -101,38 +235,76 @@ private:
     }
 
     QPainter& m_painter;
+    const QImage& m_picture;
     QFont m_font;
     QFontMetricsF m_metrics;
     QRawFont m_raw;
     bool m_digits = false;
     std::array<quint32, 10> m_glyph{};
     std::array<double, 10> m_advance{};
+    const std::array<InkExtent, 10>* m_extent = nullptr;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
 };
 
-void drawTick(QImage& ruler, int x, int length)
+// A tick one window pixel wide at window column x, from the top down to row `length`.
+void drawTick(QImage& ruler, int x, int length, double dpr)
 {
-    if (x < 0 || x >= ruler.width())
+    const int first = static_cast<int>(std::floor(x * dpr));
+    const int end = std::min(static_cast<int>(std::floor((x + 1) * dpr)), ruler.width());
+    if (x < 0 || first >= ruler.width())
         return;
-    const int last = std::min(length, ruler.height() - 1);
-    for (int y = 0; y <= last; ++y)
-        reinterpret_cast<QRgb*>(ruler.scanLine(y))[x] = kTickColour;
+    const int rows = std::min(static_cast<int>(std::floor((length + 1) * dpr)), ruler.height());
+    for (int y = 0; y < rows; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(ruler.scanLine(y));
+        for (int c = first; c < end; ++c)
+            row[c] = kTickColour;
+    }
 }
+
+// Everything a ruler is drawn from, so that one drawn before can be handed out again.
+struct RulerKey {
+    QSize size;
+    int sceneHeight = 0;
+    double dpr = 0;
+    double distance = 0;
+    double scale = 0;
+    int marge = 0;
+    qint64 background = 0;
+    qint64 frame = 0;
+    qint64 frameMask = 0;
+    bool operator==(const RulerKey&) const = default;
+};
+
+qint64 keyOf(const QImage* picture) { return picture ? picture->cacheKey() : 0; }
 
 } // namespace
 
 std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext& c)
 {
     const EngineModule& e = Module_engines;
-    QImage& ruler = pictures::scratchPicture(pictures::RulerWork, size, QImage::Format_ARGB32_Premultiplied);
+    const double dpr = c.dpr;
+    const QImage* background = regle();
+    const QImage* frame = background_grey_screen();
+    const QImage* frameMask = background_grey_screen_mask();
+
+    // The ruler reads the focus distance, the scale and the margin: an aperture or focal change
+    // gives the same picture again.
+    static std::optional<RulerKey> lastKey;
+    static QImage last;
+    const RulerKey key{size, sceneHeight, dpr, e.gDistance, c.g.s, e.gMarge,
+                       keyOf(background), keyOf(frame), keyOf(frameMask)};
+    if (lastKey == key && !last.isNull())
+        return last;
+
+    QImage& ruler = pictures::scratchPicture(pictures::RulerWork, size, QImage::Format_ARGB32_Premultiplied, dpr);
     if (ruler.isNull())
         return std::nullopt;
     ruler.fill(0xFFFFFFFFu);
     const int width = size.width();
 
-    if (const QImage* background = regle())
-        QPainter(&ruler).drawImage(0, 0, pictures::scaledCached(rulerSlot, *background, size));
+    if (background)
+        QPainter(&ruler).drawImage(0, 0, pictures::scaledCached(rulerSlot, *background, size, dpr));
 
     // Ten ticks per metre, a labelled long one at each metre; beyond 20 m one tick per metre, a
     // labelled long one every 10 m and a long one at each 5 m between.
@@ -145,7 +317,7 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     {
         QPainter painter(&ruler);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        LabelWriter labels(painter);
+        LabelWriter labels(painter, ruler, baseline);
 
         // Tick n lies at column int(n * perTick) from the camera; the ticks run until the first
         // one at or beyond the picture's width. Far away many ticks share a pixel column: each
@@ -167,22 +339,26 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
             const std::int64_t labelled = (n + 9) / 10 * 10;  // first tick of a group of ten
             const std::int64_t middle = (n + 4) / 10 * 10 + 5; // first tick at a 5 m mark
             const bool isLong = labelled <= last || (step == 10 && middle <= last);
-            drawTick(ruler, e.gMarge + x, isLong ? longTick : kShortTick);
+            drawTick(ruler, e.gMarge + x, isLong ? longTick : kShortTick, dpr);
+            // Every label is a whole number of metres.
             if (labelled <= last)
-                labels.write(plainText(static_cast<double>(labelled) / 10 * step), e.gMarge + x, baseline, width);
+                labels.writeNumber(labelled / 10 * step, e.gMarge + x, baseline, width);
             n = last + 1;
         }
     }
 
     // The lower part of the frame pictures, under the scene's.
-    QImage& mask = pictures::scratchPicture(pictures::RulerMask, size, QImage::Format_Grayscale8);
+    QImage& mask = pictures::scratchPicture(pictures::RulerMask, size, QImage::Format_Grayscale8, dpr);
     mask.fill(0u);
-    if (const QImage* frameMask = background_grey_screen_mask())
-        pictures::copyIntoMask(mask, *frameMask, QPoint(0, -sceneHeight));
-    if (const QImage* frame = background_grey_screen())
-        QPainter(&ruler).drawImage(0, -sceneHeight, *frame);
+    if (frameMask)
+        pictures::copyIntoMask(mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->size(), dpr),
+                               QPoint(0, -pictures::deviceSize(QSize(0, sceneHeight), dpr).height()));
+    if (frame)
+        QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->size(), dpr));
     static pictures::OutputPool rulers;
-    return pictures::applyMask(ruler, mask, &rulers);
+    last = pictures::applyMask(ruler, mask, &rulers);
+    lastKey = key;
+    return last;
 }
 
 } // namespace tavlor::scene

@@ -41,7 +41,7 @@ SceneGeometry sceneGeometry(QSize sceneSize)
 }
 
 std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles,
-                                           QSize sceneSize, QSize rulerSize)
+                                           QSize sceneSize, QSize rulerSize, double devicePixelRatio)
 {
     using namespace scene;
     EngineModule& e = Module_engines;
@@ -56,14 +56,16 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     if (!std::isfinite((sceneSize.width() - 2 * e.gMarge) / 2.0 / distance))
         return std::nullopt;
 
-    QImage& picture = pictures::scratchPicture(pictures::SceneWork, sceneSize, QImage::Format_ARGB32_Premultiplied);
+    const double dpr = pictures::validRatio(devicePixelRatio);
+    QImage& picture =
+        pictures::scratchPicture(pictures::SceneWork, sceneSize, QImage::Format_ARGB32_Premultiplied, dpr);
     if (picture.isNull())
         return std::nullopt;
     picture.fill(0xFFFFFFFFu); // a new opaque picture is white, which is also the scene's bottom layer
 
     e.gDecalTop = 20;
     e.gDistance = distance;
-    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles};
+    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles, dpr};
 
     const std::optional<MaskedPicture> overlay = buildZoneOverlay(c);
 
@@ -73,7 +75,7 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     pass.realFrameText = drawConeAndRealFrame(picture, c, profile);
     drawSubject(picture, c);
     {
-        // The subject line, one red pixel wide.
+        // The subject line, one window pixel wide.
         QPainter p(&picture);
         p.fillRect(QRect(wholePart(c.g.half + e.gMarge - 0.5), 0, 1, sceneSize.height()),
                    QColor(0xFF, 0x20, 0x00));
@@ -83,13 +85,16 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
 
     // The frame pictures cover the scene and the ruler stacked; their mask decides which pixels
     // of the canvas show at all.
-    QImage& mask = pictures::scratchPicture(pictures::SceneMask, sceneSize, QImage::Format_Grayscale8);
+    static pictures::ScaledSlot frameSlot;
+    static pictures::ScaledSlot frameMaskSlot;
+    QImage& mask = pictures::scratchPicture(pictures::SceneMask, sceneSize, QImage::Format_Grayscale8, dpr);
     mask.fill(0u);
     if (const QImage* frameMask = background_grey_screen_mask())
-        pictures::copyIntoMask(mask, *frameMask, QPoint(0, 0));
+        pictures::copyIntoMask(mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->size(), dpr),
+                               QPoint(0, 0));
     if (const QImage* frame = background_grey_screen()) {
         QPainter p(&picture);
-        p.drawImage(0, 0, *frame);
+        p.drawImage(0, 0, pictures::scaledCached(frameSlot, *frame, frame->size(), dpr));
     }
     static pictures::OutputPool scenes;
     pass.scene = pictures::applyMask(picture, mask, &scenes);

@@ -64,11 +64,16 @@ SceneGeometry sceneGeometry(QSize sceneSize);
 // The pictures handed out reuse the memory of earlier ones that nobody holds any more; the
 // window simply keeps the latest as the canvas's backdrop.
 //
+// The sizes are in window pixels. On a screen of `devicePixelRatio` device pixels per window
+// pixel the pictures are drawn at full density: size x ratio device pixels, carrying the ratio,
+// with the same layout in window pixels.
+//
 // It does not draw the viewfinder: after a pass that returned a value the window calls
 // refreshViseur() (Viewfinder.h), which reads the BC_1 and BC_2 written here.
 std::optional<ScenePass> Create_simulation(const CameraProfile& profile,
                                            const SceneToggles& toggles = {},
                                            QSize sceneSize = kSceneCanvasSize,
-                                           QSize rulerSize = kRulerCanvasSize);
+                                           QSize rulerSize = kRulerCanvasSize,
+                                           double devicePixelRatio = 1.0);
 
 } // namespace tavlor

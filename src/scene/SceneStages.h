@@ -13,13 +13,14 @@
 namespace tavlor::scene {
 
 struct PassContext {
-    QSize size;         // the scene picture's size
+    QSize size;         // the scene picture's size in window pixels
     SceneGeometry g;
     SceneToggles toggles;
+    double dpr = 1.0;   // device pixels per window pixel of every picture of the pass
 };
 
 // An opaque picture and its mask (Grayscale8, black opaque, white transparent), working
-// pictures kept between passes (PictureOps.h).
+// pictures kept between passes (PictureOps.h), both at the pass's device pixel ratio.
 struct MaskedPicture {
     QImage* image;
     QImage* mask;
@@ -42,8 +43,9 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
 // The subject at the focus distance.
 void drawSubject(QImage& scene, const PassContext& c);
 
-// The distance ruler under a scene picture `sceneHeight` pixels tall; nothing when the picture
-// cannot be made.
+// The distance ruler under a scene picture `sceneHeight` window pixels tall; nothing when the
+// picture cannot be made. The same ruler as the last one is handed out again while nothing it is
+// drawn from has changed (an aperture or focal change leaves it as it is).
 std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext& c);
 
 } // namespace tavlor::scene

@@ -75,8 +75,9 @@ void drawLabel(QPainter& image, QPainter& mask, const Label& l, int bx, int tx, 
 
 std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c)
 {
-    MaskedPicture overlay{&pictures::scratchPicture(pictures::OverlayImage, c.size, QImage::Format_ARGB32_Premultiplied),
-                          &pictures::scratchPicture(pictures::OverlayMask, c.size, QImage::Format_Grayscale8)};
+    MaskedPicture overlay{
+        &pictures::scratchPicture(pictures::OverlayImage, c.size, QImage::Format_ARGB32_Premultiplied, c.dpr),
+        &pictures::scratchPicture(pictures::OverlayMask, c.size, QImage::Format_Grayscale8, c.dpr)};
     if (overlay.image->isNull() || overlay.mask->isNull())
         return std::nullopt;
     overlay.image->fill(0xFFFFFFFFu); // a new opaque picture is white

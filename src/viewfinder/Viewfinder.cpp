@@ -63,13 +63,15 @@ ViseurLayout viseurLayout(QSize canvas)
     return layout;
 }
 
-std::optional<QImage> refreshViseur(QSize canvas)
+std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
 {
+    const double dpr = pictures::validRatio(devicePixelRatio);
     EngineModule& e = Module_engines;
     e.facteurLocalViseur = metresPerPixel(canvas);
     const ViseurLayout layout = viseurLayout(canvas);
 
-    QImage& picture = pictures::scratchPicture(pictures::ViewfinderWork, canvas, QImage::Format_ARGB32_Premultiplied);
+    QImage& picture =
+        pictures::scratchPicture(pictures::ViewfinderWork, canvas, QImage::Format_ARGB32_Premultiplied, dpr);
     if (picture.isNull()) {
         feedback().beep();
         feedback().message(QStringLiteral("Error Camera Eyes"));
@@ -80,12 +82,15 @@ std::optional<QImage> refreshViseur(QSize canvas)
         QPainter p(&picture);
         if (const QImage* landscape = backgroundViseur(); landscape && !layout.frame.isEmpty())
             p.drawImage(layout.frame.topLeft(),
-                        pictures::scaledCached(landscapeSlot, *landscape, layout.frame.size()));
+                        pictures::scaledCached(landscapeSlot, *landscape, layout.frame.size(), dpr));
         if (!layout.frame.isEmpty()) {
-            // A one-pixel white outline on the frame's border.
-            p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 0));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(layout.frame.adjusted(0, 0, -1, -1));
+            // A white outline one window pixel wide on the frame's border.
+            const QRect f = layout.frame;
+            const QColor white(0xFF, 0xFF, 0xFF);
+            p.fillRect(QRect(f.left(), f.top(), f.width(), 1), white);
+            p.fillRect(QRect(f.left(), f.bottom(), f.width(), 1), white);
+            p.fillRect(QRect(f.left(), f.top(), 1, f.height()), white);
+            p.fillRect(QRect(f.right(), f.top(), 1, f.height()), white);
         }
         QImage* subject = modele();
         if (subject && !layout.frame.isEmpty()) { // outside the frame the mask hides it anyway
@@ -95,7 +100,7 @@ std::optional<QImage> refreshViseur(QSize canvas)
 
     // Transparent outside the frame, so the window shows around it: the mask is black over the
     // frame and white elsewhere, so the frame's pixels keep their opacity and the rest has none.
-    QImage& mask = pictures::scratchPicture(pictures::ViewfinderMask, canvas, QImage::Format_Grayscale8);
+    QImage& mask = pictures::scratchPicture(pictures::ViewfinderMask, canvas, QImage::Format_Grayscale8, dpr);
     mask.fill(255u);
     if (!layout.frame.isEmpty()) {
         QPainter m(&mask);

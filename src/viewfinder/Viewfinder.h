@@ -34,6 +34,8 @@ ViseurLayout viseurLayout(QSize canvas = kViseurCanvasSize);
 // last initViseur left it. Recolours the shared subject picture white.
 // When the picture cannot be made: a beep and the message "Error Camera Eyes", and nothing,
 // so the canvas keeps its backdrop.
-std::optional<QImage> refreshViseur(QSize canvas = kViseurCanvasSize);
+// On a screen of `devicePixelRatio` device pixels per window pixel the picture is drawn at full
+// density (canvas x ratio device pixels, carrying the ratio) with the same layout.
+std::optional<QImage> refreshViseur(QSize canvas = kViseurCanvasSize, double devicePixelRatio = 1.0);
 
 } // namespace tavlor

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void workedValues_data();
     void workedValues();
     void realPicturesKeepTheirShape();
+    void denseScreen_data();
+    void denseScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -137,6 +139,88 @@ void TestApertureDial::realPicturesKeepTheirShape()
     // The ring lies on top of all but the halo, which is a mere 4 points at f/22.
     dial = composeApertureDial(220, kDial);
     QVERIFY(test::drawnAt(dial, *ring, QPoint(0, 0)));
+}
+
+namespace {
+
+// Mean absolute difference of the channels once the dense picture is brought to the plain one's
+// size.
+double meanDifference(const QImage& dense, const QImage& plain)
+{
+    const QImage a = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * b.width() * b.height());
+}
+
+// Steps of more than `step` in alpha or green between the two device pixels across the middle of
+// a 2 x 2 block: detail finer than a window pixel, which a picture scaled up by two lacks.
+int sharpSteps(const QImage& picture, int step = 100)
+{
+    const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x + 1 < p.width(); x += 2) {
+            const QRgb a = p.pixel(x, y);
+            const QRgb b = p.pixel(x + 1, y);
+            n += std::abs(qGreen(a) - qGreen(b)) > step || std::abs(qAlpha(a) - qAlpha(b)) > step ? 1 : 0;
+        }
+    return n;
+}
+
+} // namespace
+
+void TestApertureDial::denseScreen_data()
+{
+    QTest::addColumn<int>("ecart");
+    QTest::newRow("f/22") << 220;
+    QTest::newRow("f/5.6") << 56;
+    QTest::newRow("f/1.4") << 14;
+}
+
+void TestApertureDial::denseScreen()
+{
+    QFETCH(int, ecart);
+
+    // The layers told apart: the opening keeps its place and its radius in window pixels.
+    writeFixture(QDir(m_dir.path()), false);
+    const QImage fixture = composeApertureDial(ecart, kDial, 2.0);
+    QCOMPARE(fixture.size(), kDial * 2);
+    QCOMPARE(fixture.devicePixelRatio(), 2.0);
+    const QPolygon opening = apertureOpening(ecart, kDial);
+    const double radius = std::hypot(opening.first().x() - kCentre.x(), opening.first().y() - kCentre.y());
+    const QColor blade = bladeColour(apertureBladePicture(ecart));
+    // Device pixels just inside and just outside the opening, along the first vertex's direction.
+    const double dx = (opening.first().x() - kCentre.x()) / radius;
+    const double dy = (opening.first().y() - kCentre.y()) / radius;
+    auto at = [&](double r) { return fixture.pixel(int(2 * (kCentre.x() + r * dx)), int(2 * (kCentre.y() + r * dy))); };
+    if (radius > 4)
+        QCOMPARE(at(radius - 2.5), QColor(Qt::white).rgba());
+    QCOMPARE(at(radius + 2.5), blade.rgba());
+
+    // The real pictures: the same dial, drawn at the screen's density.
+    setResourcesFolderOverride(test::kAssets);
+    resetAssetCacheForTesting();
+    const QImage plain = composeApertureDial(ecart, kDial);
+    const QImage dense = composeApertureDial(ecart, kDial, 2.0);
+    QCOMPARE(dense.size(), kDial * 2);
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    const double difference = meanDifference(dense, plain);
+    QVERIFY2(difference < 4, qPrintable(QString::number(difference)));
+    const int own = sharpSteps(dense);
+    const int scaled = sharpSteps(plain.scaled(kDial * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(own > 2 * scaled + 20, qPrintable(QStringLiteral("%1 against %2").arg(own).arg(scaled)));
+    // Corners still see through.
+    QCOMPARE(dense.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(dense.pixelColor(283, 275).alpha(), 0);
 }
 
 QTEST_MAIN(TestApertureDial)

@@ -10,20 +10,25 @@
 #include <QImage>
 #include <QLocale>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <optional>
 
 // A window model whose scene pass draws what the main window would show: the scene, the ruler,
 // the real-frame label and the viewfinder.
 struct SceneFields final : tavlor::FieldsModel {
     tavlor::SceneToggles toggles;
+    double devicePixelRatio = 1.0; // of the screen the canvases are on
     std::optional<tavlor::ScenePass> pass;
     std::optional<QImage> viewfinder;
 
     void Create_simulation() override
     {
         tavlor::FieldsModel::Create_simulation();
-        pass = tavlor::Create_simulation(*selectedProfile(), toggles);
-        viewfinder = pass ? tavlor::refreshViseur() : std::nullopt;
+        pass = tavlor::Create_simulation(*selectedProfile(), toggles, tavlor::kSceneCanvasSize,
+                                         tavlor::kRulerCanvasSize, devicePixelRatio);
+        viewfinder = pass ? tavlor::refreshViseur(tavlor::kViseurCanvasSize, devicePixelRatio) : std::nullopt;
     }
 };
 
@@ -50,8 +55,10 @@ inline tavlor::CameraProfile fullFrame(const char* shortSide = "24", const char*
 // Puts the worked example in place, focused at `distance` (the hyperfocal distance when
 // negative), and runs one calculation pass, which ends in the scene pass.
 inline void runPass(SceneFields& m, double distance, const tavlor::SceneToggles& toggles = {},
-                    const tavlor::CameraProfile& profile = fullFrame(), const char* focal = "50")
+                    const tavlor::CameraProfile& profile = fullFrame(), const char* focal = "50",
+                    double devicePixelRatio = 1.0)
 {
+    m.devicePixelRatio = devicePixelRatio;
     using tavlor::Module_engines;
     tavlor::resetEngineState();
     Module_engines.CameraProfilesList[0] = profile;
@@ -69,4 +76,42 @@ inline void runPass(SceneFields& m, double distance, const tavlor::SceneToggles&
     tavlor::calculation(m);
     tavlor::initViseur();
     tavlor::calculation(m);
+}
+
+// Pictures of a denser screen, compared with the same picture at one device pixel per window
+// pixel: mean absolute difference of the channels (premultiplied) once brought to its size.
+inline double meanDifference(const QImage& dense, const QImage& plain)
+{
+    const QImage a = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * b.width() * b.height());
+}
+
+// Detail finer than a window pixel: steps of more than `step` (premultiplied green) between the
+// two device pixels across the middle of a 2 x 2 block. A picture drawn at one device pixel per
+// window pixel and scaled up has none with nearest scaling and few with smooth scaling, which
+// halves every edge.
+inline int sharpSteps(const QImage& picture, int step = 100)
+{
+    const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x + 1 < p.width(); x += 2)
+            n += std::abs(qGreen(p.pixel(x, y)) - qGreen(p.pixel(x + 1, y))) > step ? 1 : 0;
+    return n;
+}
+
+// `picture` (one device pixel per window pixel) as a denser screen would show it: scaled up.
+inline QImage scaledUp(const QImage& picture, int ratio)
+{
+    return picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

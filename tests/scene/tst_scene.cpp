@@ -157,6 +157,9 @@ private Q_SLOTS:
     void viewfinder_data();
     void viewfinder();
     void viewfinderPictureFails();
+    void denseScreen_data();
+    void denseScreen();
+    void rulerKeptWhileItsInputsStay();
 };
 
 void TestScene::zone_data()
@@ -607,6 +610,92 @@ void TestScene::viewfinderPictureFails()
     setFeedback(previous);
     QVERIFY(!view);
     QCOMPARE(feedback.events, QStringList({QStringLiteral("beep"), QStringLiteral("Error Camera Eyes")}));
+}
+
+void TestScene::denseScreen_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<SceneToggles>("toggles");
+    QTest::addColumn<bool>("detailed"); // texts and outlines in every picture
+    QTest::newRow("8 m, every toggle on") << 8.0 << SceneToggles{} << true;
+    QTest::newRow("8 m, labels on white") << 8.0 << kColourOnly << true;
+    QTest::newRow("0.5 m, figures larger than the scene") << 0.5 << SceneToggles{} << false;
+    QTest::newRow("500 km, labels piled up") << 500000.0 << SceneToggles{} << false;
+}
+
+void TestScene::denseScreen()
+{
+    QFETCH(double, distance);
+    QFETCH(SceneToggles, toggles);
+    QFETCH(bool, detailed);
+
+    SceneFields plain;
+    runPass(plain, distance, toggles);
+    SceneFields dense;
+    runPass(dense, distance, toggles, fullFrame(), "50", 2.0);
+    QVERIFY(plain.pass && plain.pass->ruler && plain.viewfinder);
+    QVERIFY(dense.pass && dense.pass->ruler && dense.viewfinder);
+
+    struct Picture {
+        const char* name;
+        QImage plain;
+        QImage dense;
+    };
+    const Picture pictures[] = {{"scene", plain.pass->scene, dense.pass->scene},
+                                {"ruler", *plain.pass->ruler, *dense.pass->ruler},
+                                {"viewfinder", *plain.viewfinder, *dense.viewfinder}};
+    for (const Picture& p : pictures) {
+        // Twice the device pixels, the same size in window pixels.
+        QCOMPARE(p.dense.size(), p.plain.size() * 2);
+        QCOMPARE(p.dense.devicePixelRatio(), 2.0);
+        QCOMPARE(p.plain.devicePixelRatio(), 1.0);
+        // The same picture: everything in its place.
+        const double difference = meanDifference(p.dense, p.plain);
+        QVERIFY2(difference < 4, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(p.name)).arg(difference)));
+        // Drawn at the screen's density, not scaled up from the plain picture.
+        if (detailed) {
+            const int own = sharpSteps(p.dense);
+            const int scaled = sharpSteps(scaledUp(p.plain, 2));
+            QVERIFY2(own > 2 * scaled + 50,
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(p.name)).arg(own).arg(scaled)));
+        }
+    }
+
+    // The subject line stays one window pixel wide: two device pixels, edges between them.
+    const QImage scene = dense.pass->scene.convertToFormat(QImage::Format_ARGB32);
+    const QRgb line = plain.pass->scene.convertToFormat(QImage::Format_ARGB32).pixel(417, 10);
+    QCOMPARE(hex(scene.pixel(834, 20)), hex(line));
+    QCOMPARE(hex(scene.pixel(835, 21)), hex(line));
+    QVERIFY(scene.pixel(833, 20) != line && scene.pixel(836, 20) != line);
+
+    // The masks follow the frame's outline at the finer grain too: the corners see through.
+    QCOMPARE(qAlpha(dense.pass->scene.pixel(0, 0)), qAlpha(plain.pass->scene.pixel(0, 0)));
+    const QImage ruler = dense.pass->ruler->convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(ruler.pixel(0, ruler.height() - 1)), 0);
+    QCOMPARE(qAlpha(ruler.pixel(ruler.width() / 2, ruler.height() / 2)), 255);
+}
+
+void TestScene::rulerKeptWhileItsInputsStay()
+{
+    // An aperture change leaves the ruler as it was; a focus change or another screen density
+    // draws it anew.
+    SceneFields m;
+    runPass(m, 8);
+    const QImage first = *m.pass->ruler;
+    m.apertureBox = QStringLiteral("11");
+    calculation(m);
+    QCOMPARE(m.pass->ruler->cacheKey(), first.cacheKey());
+    Module_engines.gDistance = 9;
+    calculation(m);
+    QVERIFY(m.pass->ruler->cacheKey() != first.cacheKey());
+    QVERIFY(*m.pass->ruler != first);
+    const QImage nine = *m.pass->ruler;
+    m.devicePixelRatio = 2;
+    calculation(m);
+    QCOMPARE(m.pass->ruler->size(), nine.size() * 2);
+    m.devicePixelRatio = 1;
+    calculation(m);
+    QCOMPARE(*m.pass->ruler, nine);
 }
 
 QTEST_MAIN(TestScene)
