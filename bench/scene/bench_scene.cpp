@@ -102,6 +102,9 @@ BENCHMARK_CAPTURE(BM_InputChange, at_500km_dpr2, 500000.0, 2.0)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
+    // The pictures need a GUI application but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     setResourcesFolderOverride(QStringLiteral(TAVLOR_DATA_DIR));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
