@@ -24,12 +24,13 @@ QStringList resourcesFolderCandidates(const QString& executablePath)
 
     if (exe.fileName().contains(QLatin1String("debug"), Qt::CaseInsensitive)) {
         // A debug build runs from its package; the folder sits beside the package.
-        QDir package = exeDir;
-        if (package.dirName() == QLatin1String("MacOS") && package.cdUp() &&
-            package.dirName() == QLatin1String("Contents") && package.cdUp()) {
-            out << QDir::cleanPath(package.absoluteFilePath(QStringLiteral("../resources")));
+        const QString dir = exeDir.absolutePath();
+        const QString bundleTail = QStringLiteral("/Contents/MacOS");
+        if (dir.endsWith(bundleTail)) {
+            const QString package = dir.left(dir.size() - bundleTail.size());
+            out << QDir::cleanPath(package + QStringLiteral("/../resources"));
         } else {
-            out << QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("resources")));
+            out << QDir::cleanPath(dir + QStringLiteral("/resources"));
         }
     }
     out << QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../Resources")));
