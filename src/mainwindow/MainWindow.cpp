@@ -89,8 +89,6 @@ MainWindow& MainWindow::instance()
     return *theWindow;
 }
 
-bool MainWindow::exists() { return theWindow != nullptr; }
-
 void MainWindow::useLayoutFont()
 {
     // The layout was measured with Helvetica-like metrics; fontconfig gives a metric-compatible
@@ -653,12 +651,6 @@ void MainWindow::DrawAperture()
 {
     CanvasAperture->setBackdrop(
         composeApertureDial(mainWindowState.ecart, CanvasAperture->size(), CanvasAperture->devicePixelRatioF()));
-}
-
-bool MainWindow::toggleValue(const char* name) const
-{
-    const auto* t = content_->findChild<CustomCheckBox*>(QLatin1String(name));
-    return t && t->value;
 }
 
 // --- WindowFields ---------------------------------------------------------------------------

@@ -28,7 +28,6 @@ public:
     static MainWindow& instance();
     // The application font the layout is sized for; set once before the window is created.
     static void useLayoutFont();
-    static bool exists();
     ~MainWindow() override;
 
     // The window's open step: start aperture, dial, first full pass, slider, CoC submenu.
@@ -40,8 +39,6 @@ public:
     void FocusDistance_ControlCenter(const QString& text);
     // Composes the aperture dial for the current `ecart` into CanvasAperture.
     void DrawAperture();
-    // The scene toggles' states, read by every scene pass.
-    bool toggleValue(const char* name) const;
 
     // Controls, by the names every part of the program uses.
     Canvas* Canvas1 = nullptr;
