@@ -1,6 +1,7 @@
 #include "ApertureDial.h"
 #include "Assets.h"
 #include "DataFolder.h"
+#include "DensePictures.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -143,39 +144,6 @@ void TestApertureDial::realPicturesKeepTheirShape()
 
 namespace {
 
-// Mean absolute difference of the channels once the dense picture is brought to the plain one's
-// size.
-double meanDifference(const QImage& dense, const QImage& plain)
-{
-    const QImage a = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    double sum = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
-                   std::abs(qAlpha(p) - qAlpha(q));
-        }
-    return sum / (4.0 * b.width() * b.height());
-}
-
-// Steps of more than `step` in alpha or green between the two device pixels across the middle of
-// a 2 x 2 block: detail finer than a window pixel, which a picture scaled up by two lacks.
-int sharpSteps(const QImage& picture, int step = 100)
-{
-    const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int n = 0;
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x + 1 < p.width(); x += 2) {
-            const QRgb a = p.pixel(x, y);
-            const QRgb b = p.pixel(x + 1, y);
-            n += std::abs(qGreen(a) - qGreen(b)) > step || std::abs(qAlpha(a) - qAlpha(b)) > step ? 1 : 0;
-        }
-    return n;
-}
-
 } // namespace
 
 void TestApertureDial::denseScreen_data()
@@ -215,8 +183,8 @@ void TestApertureDial::denseScreen()
     QCOMPARE(dense.devicePixelRatio(), 2.0);
     const double difference = meanDifference(dense, plain);
     QVERIFY2(difference < 4, qPrintable(QString::number(difference)));
-    const int own = sharpSteps(dense);
-    const int scaled = sharpSteps(plain.scaled(kDial * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const int own = sharpSteps(dense, 100, true);
+    const int scaled = sharpSteps(plain.scaled(kDial * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 100, true);
     QVERIFY2(own > 2 * scaled + 20, qPrintable(QStringLiteral("%1 against %2").arg(own).arg(scaled)));
     // Corners still see through.
     QCOMPARE(dense.pixelColor(0, 0).alpha(), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DensePictures.h"
+
 #include "Calculation.h"
 #include "DataFolder.h"
 #include "EngineState.h"
@@ -76,38 +78,6 @@ inline void runPass(SceneFields& m, double distance, const tavlor::SceneToggles&
     tavlor::calculation(m);
     tavlor::initViseur();
     tavlor::calculation(m);
-}
-
-// Pictures of a denser screen, compared with the same picture at one device pixel per window
-// pixel: mean absolute difference of the channels (premultiplied) once brought to its size.
-inline double meanDifference(const QImage& dense, const QImage& plain)
-{
-    const QImage a = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    double sum = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
-                   std::abs(qAlpha(p) - qAlpha(q));
-        }
-    return sum / (4.0 * b.width() * b.height());
-}
-
-// Detail finer than a window pixel: steps of more than `step` (premultiplied green) between the
-// two device pixels across the middle of a 2 x 2 block. A picture drawn at one device pixel per
-// window pixel and scaled up has none with nearest scaling and few with smooth scaling, which
-// halves every edge.
-inline int sharpSteps(const QImage& picture, int step = 100)
-{
-    const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int n = 0;
-    for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x + 1 < p.width(); x += 2)
-            n += std::abs(qGreen(p.pixel(x, y)) - qGreen(p.pixel(x + 1, y))) > step ? 1 : 0;
-    return n;
 }
 
 // `picture` (one device pixel per window pixel) as a denser screen would show it: scaled up.
