@@ -345,13 +345,14 @@ void MainWindow::openControls()
     ButPrevious->setBackdrop(picture(PreviousDisabled()));
 
     // The camera menu: profiles with their row as tag, separators between the groups.
-    for (const CameraMenuEntry& entry : cameraMenuEntries()) {
+    const std::vector<CameraMenuEntry> entries = cameraMenuEntries();
+    for (const CameraMenuEntry& entry : entries) {
         if (entry.separator)
             PopupMenu1->insertSeparator(PopupMenu1->count());
         else
             PopupMenu1->addItem(entry.text, entry.tag);
     }
-    const int first = firstCameraEntry(cameraMenuEntries());
+    const int first = firstCameraEntry(entries);
     if (first >= 0) {
         PopupMenu1->setCurrentIndex(first);
         cameraChanged();
