@@ -29,12 +29,12 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  equivalent focal length, and draws the scene to scale.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# The libraries come from dpkg-shlibdeps (package dpkg-dev), which also brings in the Qt
-# platform plugins (xcb ships in libqt6gui6) and the Qt multimedia backends (in
-# libqt6multimedia6). The rest are read at run time and no linker sees them: the interface
-# font, and the GStreamer elements that decode and play the toggle click.
+# The libraries come from dpkg-shlibdeps (package dpkg-dev): Qt with its platform plugins (xcb
+# ships in libqt6gui6), Qt Multimedia and, through it, the PulseAudio client that plays the
+# toggle click, and libmpg123 that decodes it. No media backend is needed. The one thing read
+# at run time that no linker sees is the interface font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace tavlor;
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void everyPictureLoadsThroughItsAccessor();
     void theFolderHoldsExactlyTheCatalogue();
     void theClickIsAnMp3ThatLoads();
+    void aClickFileWithoutAudioIsSilent_data();
+    void aClickFileWithoutAudioIsSilent();
 
     void oneSharedObjectPerPicture();
     void aPictureThatFailedIsTriedAgain_data();
@@ -200,7 +203,65 @@ void TestAssets::theClickIsAnMp3ThatLoads() {
     Sound* click = ButtonClick3();
     QVERIFY(click);
     QCOMPARE(ButtonClick3(), click);
-    click->play(); // silent without an audio device, and never an error box
+
+    // Decoded once into what the audio device is handed: 40 ms of 16-bit samples, the
+    // encoder's padding trimmed, and a sound, not silence.
+    const QAudioFormat format = click->format();
+    QCOMPARE(format.sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(format.sampleRate(), 44100);
+    const qint64 frames = click->pcm().size() / format.bytesPerFrame();
+    QCOMPARE(frames, qint64(44100 * 40 / 1000));
+    const auto* samples = reinterpret_cast<const qint16*>(click->pcm().constData());
+    int peak = 0;
+    for (qint64 i = 0; i < frames * format.channelCount(); ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    QVERIFY2(peak > 3000, qPrintable(QString::number(peak)));
+
+    // Twice in a row restarts it; without an audio device it is silent and never an error.
+    click->play();
+    click->play();
+}
+
+void TestAssets::aClickFileWithoutAudioIsSilent_data() {
+    QTest::addColumn<QByteArray>("content");
+    QFile f(QDir(kAssets).filePath(QStringLiteral("Button Click 3.mp3")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray mp3 = f.readAll();
+    QByteArray noise(4096, '\0');
+    quint32 x = 2463534242u; // xorshift: the same noise on every run
+    for (char& c : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    QFile png(QDir(kAssets).filePath(QStringLiteral("icon_APN.png")));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QTest::newRow("a picture") << png.readAll();
+    QTest::newRow("noise") << noise;
+    QTest::newRow("first frame cut short") << mp3.left(100);
+    QTest::newRow("ID3 tag and nothing else") << QByteArray("ID3\x04\0\0\0\0\0\x0a" + QByteArray(10, '\0'), 20);
+}
+
+void TestAssets::aClickFileWithoutAudioIsSilent() {
+    // A click file that holds no audio is an unreadable sound: the accessor answers nothing,
+    // so every toggle stays silent, and nothing else changes.
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("Button Click 3.mp3")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    setResourcesFolderOverride(dir.path());
+    QCOMPARE(ButtonClick3(), nullptr);
+
+    QByteArray pcm("left over");
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    QVERIFY(!decodeMp3(content, pcm, format));
+    QVERIFY(pcm.isEmpty());
+    QVERIFY(!format.isValid());
 }
 
 void TestAssets::oneSharedObjectPerPicture() {

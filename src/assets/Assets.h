@@ -5,28 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class QMediaPlayer;
-class QAudioOutput;
+#include "Sound.h"
 
 namespace tavlor {
-
-// The click of the toggle controls. One shared instance, loaded from the data folder.
-// play() restarts the click from its beginning; on a machine without an audio output it
-// does nothing and reports nothing.
-class Sound : public QObject {
-    Q_OBJECT
-public:
-    explicit Sound(const QString& filePath, QObject* parent = nullptr);
-    ~Sound() override;
-
-    void play();
-    QString filePath() const { return m_filePath; }
-
-private:
-    QString m_filePath;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
-};
 
 // The picture and sound catalogue. Every accessor loads its file from resourcesFolder() on
 // first use and then returns the same object on every call, so a change made through one

@@ -8,14 +8,6 @@
 #include <QImageReader>
 #include <QPointer>
 
-#ifdef TAVLOR_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
-#endif
-
 #include <map>
 #include <memory>
 
@@ -90,8 +82,8 @@ std::map<QString, std::unique_ptr<QImage>>& pictureSlots() {
 
 struct SoundSlot {
     bool attempted = false;
-    // Owned by the application object when there is one, so that the player goes away with
-    // the application and not in the static destructors after it.
+    // Owned by the application object when there is one, so that the audio sink goes away
+    // with the application and not in the static destructors after it.
     QPointer<Sound> sound;
 };
 
@@ -129,37 +121,20 @@ QImage* picture(const char* fileName) {
 
 } // namespace
 
-Sound::Sound(const QString& filePath, QObject* parent) : QObject(parent), m_filePath(filePath) {
-#ifdef TAVLOR_HAVE_MULTIMEDIA
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    m_player->setSource(QUrl::fromLocalFile(filePath));
-#endif
-}
-
-Sound::~Sound() = default;
-
-void Sound::play() {
-#ifdef TAVLOR_HAVE_MULTIMEDIA
-    // Without an output device there is nothing to hear; asking the player to play would only
-    // end in an error signal that nobody is meant to see.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    m_output->setDevice(QMediaDevices::defaultAudioOutput());
-    m_player->setPosition(0);
-    m_player->play();
-#endif
-}
-
 Sound* ButtonClick3() {
     SoundSlot& slot = soundSlot();
     if (!slot.attempted) {
         slot.attempted = true;
         const QString path = pathInResources(kSoundFile);
         const QFileInfo info(path);
-        if (!path.isEmpty() && info.isFile() && info.isReadable() && info.size() > 0)
-            slot.sound = new Sound(path, QCoreApplication::instance());
+        if (!path.isEmpty() && info.isFile() && info.isReadable() && info.size() > 0) {
+            auto* sound = new Sound(path, QCoreApplication::instance());
+            // A file that holds no decodable audio counts as unreadable: the click stays silent.
+            if (sound->isValid())
+                slot.sound = sound;
+            else
+                delete sound;
+        }
     }
     return slot.sound.data();
 }
