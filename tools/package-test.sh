@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine with apt-get (which brings in its
-# dependencies), starts `tavlor` under a virtual X display, takes a screenshot and checks that
-# the main window appeared, then removes the package again.
+# dependencies and nothing it only recommends), starts `tavlor` under a virtual X display,
+# checks that the main window appeared, clicks the five toggles and the two paging buttons as a
+# person would (the toggles play the click), checks that it is still running, takes a
+# screenshot and removes the package again.
 #
 # Needs root or sudo, and changes this machine's installed packages: run it on a machine you
 # can spare (a container or a test VM). The build goes to build-deb/ (or $TAVLOR_DEB_BUILD),
@@ -16,15 +18,15 @@ sudo=""
 
 # What building a package and looking at a virtual display take, beyond the build itself.
 "$root/tools/setup.sh"
-tools=(dpkg-dev xvfb x11-utils imagemagick)
+tools=(dpkg-dev xvfb x11-utils xdotool imagemagick)
 missing=()
 for p in "${tools[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 if dpkg-query -W -f='${Status}' tavlor 2>/dev/null | grep -q 'install ok installed'; then
@@ -62,7 +64,8 @@ cp "$deb" "$staged/"
 chmod 755 "$staged"
 chmod 644 "$staged"/*.deb
 installed=1
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$staged/$(basename "$deb")"
+# Without what the package only recommends: Depends alone must give a working program.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$staged/$(basename "$deb")"
 rm -rf "$staged"
 command -v tavlor >/dev/null || { echo "FAIL: no tavlor on PATH after the install" >&2; exit 1; }
 
@@ -91,8 +94,23 @@ for _ in $(seq 1 75); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.2
 done
-# The splash window hides after 4 s: wait for it so the screenshot shows the main window.
-[ "$found" -eq 1 ] && sleep 5
+# The splash window hides after 4 s: wait for it so the clicks reach the main window.
+alive=1
+if [ "$found" -eq 1 ]; then
+    sleep 5
+    wid=$(xdotool search --name '^Tavlor panel$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    # The content is 892 x 740 under the menu bar; points inside the five toggles, then Next,
+    # Next again (already on the last page) and Previous.
+    top=$((Y + HEIGHT - 740))
+    for point in "120 248" "262 248" "493 248" "635 248" "778 248" "296 414" "296 414" "32 416"; do
+        set -- $point
+        xdotool mousemove $((X + $1)) $((top + $2)) click 1
+        sleep 0.3
+    done
+    sleep 1
+    kill -0 "$app_pid" 2>/dev/null || alive=0
+fi
 import -window root "$shot"
 windows=$(xwininfo -root -tree | grep '"' || true)
 rm -rf "$runtime"
@@ -101,6 +119,11 @@ failures=0
 if [ "$found" -ne 1 ]; then
     echo "FAIL: no window named \"Tavlor panel\"; windows:"
     echo "$windows"
+    cat "$build/package-test.log"
+    failures=1
+fi
+if [ "$alive" -ne 1 ]; then
+    echo "FAIL: tavlor ended while its toggles and paging buttons were clicked"
     cat "$build/package-test.log"
     failures=1
 fi
@@ -116,4 +139,4 @@ if [ "$failures" -ne 0 ]; then
     echo "package test FAILED"
     exit 1
 fi
-echo "package test passed: installed $(basename "$deb"), the main window appeared"
+echo "package test passed: installed $(basename "$deb"), the main window appeared and took the clicks"

@@ -3,14 +3,16 @@
 # already there. Uses apt-get as root, sudo otherwise.
 set -euo pipefail
 
+# Each line says why; the README lists the same.
 packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev libgl-dev
-    libmpg123-dev
-    fonts-liberation2
-    libbenchmark-dev
-    desktop-file-utils appstream
-    xvfb xauth x11-utils
+    build-essential cmake ninja-build pkg-config # the compiler and the build
+    qt6-base-dev libgl-dev                       # Qt Core, Gui, Widgets and Test (Qt's GL headers)
+    qt6-multimedia-dev                           # the audio sink that plays the click
+    libmpg123-dev                                # decodes the click
+    fonts-liberation2                            # the interface font; offscreen text needs one
+    libbenchmark-dev                             # the benchmarks in bench/
+    desktop-file-utils appstream                 # the tests validate the desktop entry and metainfo
+    xvfb xauth x11-utils                         # the tests start the installed program on a virtual display
 )
 
 missing=()
