@@ -525,16 +525,37 @@ void TestAssets::figuresFitTheirPlacementRules() {
         QCOMPARE(alphaAt(subject, int(subject.width() / 2.4), int(h * subject.height())), 255);
 }
 
+// Every body has its drawing at 139 x 111 and the same drawing at twice the pixels: reduced to
+// 139 x 111, the 2x one differs from the 1x one only by its finer edges.
 void TestAssets::bodyIllustrations() {
-    for (const char* kind :
-         {"sensor", "film", "dslr", "mirrorless", "rangefinder", "medium", "compact", "bridge"}) {
-        QImageReader reader(
-            QDir(kBodies).filePath(QString::fromUtf8(kind) + QStringLiteral(".png")));
-        const QImage img = reader.read();
+    for (const char* kind : {"sensor", "film", "dslr", "mirrorless", "rangefinder", "medium",
+                             "compact", "bridge", "phone", "instant"}) {
+        const QString name = QString::fromUtf8(kind);
+        const QImage img =
+            QImageReader(QDir(kBodies).filePath(name + QStringLiteral(".png"))).read();
         QVERIFY2(!img.isNull(), kind);
         QCOMPARE(img.size(), QSize(139, 111));
         QCOMPARE(alphaAt(img, 0, 0), 0);
         QCOMPARE(alphaAt(img, 69, 55), 255);
+
+        const QImage dense =
+            QImageReader(QDir(kBodies).filePath(name + QStringLiteral("@2x.png"))).read();
+        QVERIFY2(!dense.isNull(), kind);
+        QCOMPARE(dense.size(), QSize(278, 222));
+        const QImage reduced =
+            dense.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage single = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        double difference = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb a = single.pixel(x, y);
+                const QRgb b = reduced.pixel(x, y);
+                difference += std::abs(qGray(a) - qGray(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        difference /= double(img.width()) * img.height();
+        // About 1 for the same drawing; a drawing moved by 2 pixels gives about 8.
+        QVERIFY2(difference < 4, qPrintable(QStringLiteral("%1: %2").arg(name).arg(difference)));
     }
 }
 

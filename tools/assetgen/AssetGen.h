@@ -127,8 +127,9 @@ QImage prefsLens();       // apertureicon_32.png
 void cameraGlyph(QPainter& p, const QRectF& box, const QColor& c, double penWidth);
 void apertureGlyph(QPainter& p, QPointF centre, double radius, const QColor& c, double penWidth);
 
-// Bodies.cpp: the camera-body illustrations, 139 x 111.
-QImage bodyIllustration(const QString& kind);
+// Bodies.cpp: the camera-body illustrations, 139 x 111 times `scale` (1, or 2 for dense
+// screens).
+QImage bodyIllustration(const QString& kind, int scale = 1);
 QStringList bodyKinds();
 
 // Click.cpp: the click as 16-bit mono PCM WAV bytes.

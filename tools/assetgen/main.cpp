@@ -279,8 +279,10 @@ int main(int argc, char** argv) {
 
     for (const Output& o : catalogue())
         save(assets, o.fileName, o.draw());
-    for (const QString& kind : bodyKinds())
+    for (const QString& kind : bodyKinds()) {
         save(bodies, kind + QStringLiteral(".png"), bodyIllustration(kind));
+        save(bodies, kind + QStringLiteral("@2x.png"), bodyIllustration(kind, 2));
+    }
     ok = makeClick(assets) && ok;
 
     const QString sheetPath = root.filePath(QStringLiteral("tools/assetgen/contact-sheet.png"));
