@@ -71,6 +71,19 @@ const char* const kGrey = "#bfbfbf";
 
 QImage picture(QImage* asset) { return asset ? *asset : QImage(); }
 
+// A camera picture wider than the picture area is drawn for dense screens and is shown at the
+// area's size. Where the screen has fewer pixels than the picture, it is reduced once here,
+// smoothly, rather than sampled at every paint.
+QImage fittedToArea(QImage picture, int areaWidth, double screenRatio)
+{
+    if (picture.isNull() || areaWidth <= 0 || logicalWidth(picture) <= areaWidth)
+        return picture;
+    if (picture.width() > areaWidth * screenRatio)
+        picture = picture.scaledToWidth(qRound(areaWidth * screenRatio), Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(double(picture.width()) / areaWidth);
+    return picture;
+}
+
 // A text on its way to a valid f-number as it is typed: empty, or zeros with at most one
 // separator ("", "0", "0.", ".", "0,0").
 bool apertureBeingTyped(const QString& text)
@@ -712,7 +725,11 @@ void MainWindow::setCocHelpTag(const QString& tag) { Label12->setToolTip(tag); }
 
 void MainWindow::setCameraInfos(const QString& text) { CameraInfos->setText(text); }
 
-void MainWindow::setCameraPicture(const QImage* p) { Canvas9->setBackdrop(p ? *p : picture(noCamera())); }
+void MainWindow::setCameraPicture(const QImage* p)
+{
+    Canvas9->setBackdrop(fittedToArea(p ? *p : picture(noCamera()), Canvas9->width(),
+                                      Canvas9->devicePixelRatioF()));
+}
 
 void MainWindow::setFocalBoxText(const QString& text) { ComboBox2->setEditText(text); }
 

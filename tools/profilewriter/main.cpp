@@ -54,14 +54,19 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* written,
 }
 
 // The picture block for a row: the body picture's own bytes, or nothing when there is no
-// picture for this body.
+// picture for this body. A profile holds one picture, so the one drawn at twice the pixels
+// (<body>@2x.png) is taken when there is one: the window shows it at the picture area's size,
+// sharp on dense screens too.
 bool bodyPicture(const TableRow& row, const QString& tablePath, const QString& bodiesFolder,
                  QByteArray* bytes, QString* error)
 {
     bytes->clear();
     if (row.body.isEmpty() || bodiesFolder.isEmpty())
         return true;
-    const QString path = QDir(bodiesFolder).filePath(row.body + QStringLiteral(".png"));
+    const QDir bodies(bodiesFolder);
+    QString path = bodies.filePath(row.body + QStringLiteral("@2x.png"));
+    if (!QFileInfo(path).isFile())
+        path = bodies.filePath(row.body + QStringLiteral(".png"));
     if (!QFileInfo(path).isFile())
         return true;
     const QString where = QStringLiteral("%1:%2: ").arg(tablePath).arg(row.line);
@@ -170,8 +175,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption bodies(
         QStringLiteral("bodies"),
-        QStringLiteral("Folder of body pictures (<body>.png); a missing picture leaves the "
-                       "profile without one."),
+        QStringLiteral("Folder of body pictures (<body>@2x.png, else <body>.png); a missing "
+                       "picture leaves the profile without one."),
         QStringLiteral("folder"));
     parser.addOption(bodies);
     parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("The profile table."));
