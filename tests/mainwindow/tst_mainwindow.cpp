@@ -42,6 +42,7 @@ private Q_SLOTS:
     void zoomRangeAndFocalSlider();
     void builtInLensLocksFocalBox();
     void paging();
+    void cameraPictureFillsItsArea();
     void goToHyperfocal();
     void hyperfocalLink();
     void menuBarAndCocModes();
@@ -281,6 +282,25 @@ void TestMainWindow::paging()
     QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
     QVERIFY(shows(w->ButPrevious, PreviousDisabled()));
     QVERIFY(shows(w->ButNext, Next1()));
+}
+
+// Body pictures have twice the picture area's pixels; the panel shows them at the area's size,
+// with as many pixels as the screen has there (run once more on a 2x screen by ctest).
+void TestMainWindow::cameraPictureFillsItsArea()
+{
+    int item = -1;
+    for (int i = 0; i < w->PopupMenu1->count() && item < 0; ++i) {
+        const QVariant tag = w->PopupMenu1->itemData(i);
+        if (tag.isValid()
+            && Module_engines.CameraProfilesList[tag.toInt()].picture.width() > w->Canvas9->width())
+            item = i;
+    }
+    QVERIFY(item >= 0);
+    w->PopupMenu1->setCurrentIndex(item);
+    const QImage& shown = w->Canvas9->backdrop();
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(w->Canvas9->size()));
+    QCOMPARE(shown.devicePixelRatio(), w->Canvas9->devicePixelRatioF());
+    w->PopupMenu1->setCurrentIndex(0);
 }
 
 void TestMainWindow::goToHyperfocal()
