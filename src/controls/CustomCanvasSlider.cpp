@@ -1,6 +1,7 @@
 #include "CustomCanvasSlider.h"
 
 #include "Assets.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 
@@ -105,11 +106,15 @@ void CustomCanvasSlider::init()
 
     const double metres = maximum / 1000.0;
     const double endFigureX = track.width - 35;
-    p.drawText(QPointF(endFigureX, baseline), formatByMask(metres, QStringLiteral("#")));
+    p.drawText(QPointF(endFigureX, baseline), formatByMask(toShownUnit(metres), QStringLiteral("#")));
 
     if (metres <= 0)
         return;
     const double span = track.width - 2 * margeH;
+    if (distancesInFeet()) {
+        drawFeetMarks(p, span, metres, endFigureX, markFoot, baseline);
+        return;
+    }
     for (int metre = 0; metre <= metres; ++metre) {
         const double x = metre * span / metres + margeH;
         if (x >= endFigureX) // the end figure's place
@@ -118,6 +123,30 @@ void CustomCanvasSlider::init()
         p.drawLine(markX, markFoot, markX, markFoot - 6);
         const QString figure = plainText(metre);
         p.drawText(QPointF(whole(x - metrics.horizontalAdvance(figure) / 2), baseline), figure);
+    }
+}
+
+// The same scale in feet: a mark every 5 feet, a figure every 10. A foot is about a third of a
+// metre's width, too narrow for a figure per foot. A figure that would end less than 8 points
+// before the end figure is left out, so that the two never read as one.
+void CustomCanvasSlider::drawFeetMarks(QPainter& p, double span, double metres, double endFigureX, int markFoot,
+                                       int baseline)
+{
+    const QFontMetricsF metrics = p.fontMetrics();
+    const double feet = metres / kMetresPerFoot;
+    for (int foot = 0; foot <= feet; foot += 5) {
+        const double x = foot * kMetresPerFoot * span / metres + margeH;
+        if (x >= endFigureX)
+            break;
+        const int markX = whole(x);
+        p.drawLine(markX, markFoot, markX, markFoot - 6);
+        if (foot % 10 != 0)
+            continue;
+        const QString figure = plainText(foot);
+        const double left = whole(x - metrics.horizontalAdvance(figure) / 2);
+        if (left + metrics.horizontalAdvance(figure) + 8 > endFigureX)
+            continue;
+        p.drawText(QPointF(left, baseline), figure);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace tavlor {
 
-// The distance slider: a ruler with a mark per 1000 units, a cursor at `value` and two small
+// The distance slider: a ruler with a mark per 1000 units (per metre; every 5 feet when
+// distances are shown in feet, see DistanceUnits.h), a cursor at `value` and two small
 // pointers at the hyperfocal distance, all drawn from pictures. It knows nothing of distances:
 // it maps the pointer to a number between `minimum` and `maximum` and raises valueChanged
 // every time it composes its picture, so that its owner can read or override the value there.
@@ -65,6 +66,7 @@ private:
     bool isOpen() const;
     void compose();
     QImage newPicture() const;
+    void drawFeetMarks(QPainter& p, double span, double metres, double endFigureX, int markFoot, int baseline);
 
     bool m_displaying = false;
 };

@@ -32,6 +32,10 @@ public:
 
     // The "Go to hyperfocal" command: focus at the hyperfocal distance.
     virtual void goToHyperfocal() = 0;
+
+    // The unit distances are shown in has just changed (DistanceUnits.h): the host rewrites
+    // every distance text and redraws the scene, the ruler and the distance slider.
+    virtual void distanceUnitChanged() = 0;
 };
 
 } // namespace tavlor

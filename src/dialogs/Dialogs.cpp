@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "DialogHost.h"
+#include "DistanceUnits.h"
 #include "MenuBar1.h"
 #include "PopUpCOC.h"
 #include "PopUpFocal.h"
@@ -42,6 +43,13 @@ void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host)
     });
     menuBar.AddMenuHandler(QStringLiteral("CoCModeSubMenu"), [] { return true; });
     menuBar.AddMenuHandler(QStringLiteral("ToolsCalculateCoC"), calculator);
+    MenuBar1* bar = &menuBar;
+    menuBar.AddMenuHandler(QStringLiteral("ToolsDistancesInFeet"), [h, bar] {
+        setDistanceUnit(distancesInFeet() ? DistanceUnit::Metres : DistanceUnit::Feet);
+        bar->DistancesInFeet()->setChecked(distancesInFeet());
+        h->distanceUnitChanged();
+        return true;
+    });
 }
 
 } // namespace tavlor

@@ -1,6 +1,7 @@
 #include "MenuBar1.h"
 
 #include "CocModes.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 
 #include <QApplication>
@@ -136,6 +137,8 @@ void MenuBar1::buildToolsMenu()
     coc->menuAction()->setMenuRole(QAction::NoRole);
     connect(coc, &QMenu::aboutToShow, this, &MenuBar1::EnableMenuItems);
     addItem(tools, QStringLiteral("ToolsCalculateCoC"), QStringLiteral("CoC calculator..."));
+    addSeparator(tools, QStringLiteral("ToolsUnitsSeparator"));
+    addItem(tools, QStringLiteral("ToolsDistancesInFeet"), QStringLiteral("Distances in feet"))->setCheckable(true);
 }
 
 void MenuBar1::buildHelpMenu() { addTopMenu(QStringLiteral("HelpMenu"), QStringLiteral("Aide")); }
@@ -199,6 +202,8 @@ void MenuBar1::EnableMenuItems()
     const int inForce = mainWindowState.gCoC_type;
     if (inForce >= 0 && inForce <= 2 && inForce < modes.size())
         modes[inForce]->setChecked(true);
+
+    DistancesInFeet()->setChecked(distancesInFeet());
 }
 
 void MenuBar1::MenuBarCoCtype_init(CocModeChooser chooser)

@@ -51,6 +51,7 @@ public:
     QAction* PreferencesMenu() const { return item(QStringLiteral("PreferencesMenu")); }
     QAction* ToolsCocMode() const { return item(QStringLiteral("ToolsCocMode")); }
     QMenu* cocModeSubmenu() const { return menu(QStringLiteral("ToolsCocMode")); }
+    QAction* DistancesInFeet() const { return item(QStringLiteral("ToolsDistancesInFeet")); }
 
     // Registers the handler of the item `name`; a later registration replaces it.
     void AddMenuHandler(const QString& name, MenuHandler handler);
@@ -60,7 +61,8 @@ public:
 
     // The enabling step, run before any menu of the bar shows: Preferences disabled, the CoC
     // mode item enabled, the two pixel modes enabled only with pixel data (without it the mode
-    // in force goes back to 0), and the check mark on the mode in force.
+    // in force goes back to 0), the check mark on the mode in force, and the check mark of
+    // "Distances in feet" on the unit in force.
     void EnableMenuItems();
 
     // Fills the CoC Mode submenu with the three mode items (tags 0, 1, 2); choosing one calls

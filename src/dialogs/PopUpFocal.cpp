@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "DialogHost.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Formatting.h"
@@ -9,6 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavlor {
 
@@ -41,7 +45,7 @@ PopUpFocal& PopUpFocal::instance(DialogHost& host)
 void PopUpFocal::prepare()
 {
     wasActive_ = false;
-    TextField1->setText(plainText(Module_engines.gDistance));
+    TextField1->setText(plainText(toShownUnit(Module_engines.gDistance)));
     ShowAt(host_.hostWindow(), host_.focusDistanceLabel(), 3);
 }
 
@@ -52,23 +56,37 @@ void PopUpFocal::openModal()
     exec();
 }
 
-bool PopUpFocal::acceptEntry()
+PopUpFocal::Limits PopUpFocal::limits() const
 {
-    const double v = localeValue(TextField1->text());
     const double scale = Module_engines.gSliderScale;
     const double lo = host_.sliderLimitMinimum() / scale;
     const double hi = host_.sliderMaximum() / scale;
-    if (!(v < lo) && !(hi < v)) {
-        Module_engines.gDistance = v;
-        host_.distanceEntered(v);
+    if (!distancesInFeet())
+        return {lo, hi, lo, hi, plainText(lo), plainText(hi)};
+    // A limit in feet is written cut inward to hundredths (1.32 and 164.04 for 0.4 m and 50 m),
+    // so that the limit shown is itself accepted at the next Return.
+    const double low = toShownUnit(lo);
+    const double high = toShownUnit(hi);
+    return {lo, hi, low, high, plainText(std::ceil(low * 100) / 100), plainText(std::floor(high * 100) / 100)};
+}
+
+bool PopUpFocal::acceptEntry()
+{
+    const double v = localeValue(TextField1->text());
+    const Limits l = limits();
+    if (!(v < l.shownLow) && !(l.shownHigh < v)) {
+        // Feet turned back into metres stay within the slider's range.
+        const double metres = distancesInFeet() ? std::clamp(fromShownUnit(v), l.low, l.high) : v;
+        Module_engines.gDistance = metres;
+        host_.distanceEntered(metres);
         accept();
         return true;
     }
     feedback().beep();
-    if (v < lo)
-        TextField1->setText(plainText(lo));
-    else if (v > hi)
-        TextField1->setText(plainText(hi));
+    if (v < l.shownLow)
+        TextField1->setText(l.lowText);
+    else if (v > l.shownHigh)
+        TextField1->setText(l.highText);
     return false;
 }
 

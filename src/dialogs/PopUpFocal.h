@@ -2,6 +2,8 @@
 
 #include "ClassBubbleWindow.h"
 
+#include <QString>
+
 class QLineEdit;
 
 namespace tavlor {
@@ -11,7 +13,8 @@ class DialogHost;
 // The distance entry bubble: one field, pre-filled with the focus distance, that takes only
 // digits, the point, backspace and delete. Return or Enter accepts a distance within the
 // distance slider's limits (else beeps and shows the nearer limit); Escape, or the popup
-// ceasing to be the active window, closes it with nothing changed.
+// ceasing to be the active window, closes it with nothing changed. While distances are shown
+// in feet, the field shows and takes decimal feet.
 class PopUpFocal final : public ClassBubbleWindow {
     Q_OBJECT
 public:
@@ -32,6 +35,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The accepted range: the distance slider's limits in metres, the same in the unit shown
+    // (what typed values are compared with), and the texts that replace a value beyond them.
+    struct Limits {
+        double low;
+        double high;
+        double shownLow;
+        double shownHigh;
+        QString lowText;
+        QString highText;
+    };
+    Limits limits() const;
+
     // Return or Enter: true when the distance was accepted.
     bool acceptEntry();
 

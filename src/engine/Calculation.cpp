@@ -1,5 +1,6 @@
 #include "Calculation.h"
 
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 #include "Formulas.h"
@@ -36,12 +37,12 @@ void calculation(CalculationFields& fields)
 
     const double H = hyperfocale(e.gFocale, e.gOuverture, e.gCoC);
     e.gHyperfocale = H;
-    fields.setText(L::Label16, ConvertUnits(H));
-    fields.setHelpTag(L::Label16, plainText(H));
+    fields.setText(L::Label16, distanceText(H));
+    fields.setHelpTag(L::Label16, distanceHelpTag(H));
 
     const double near = DOF_firstPlan(H, e.gDistance);
-    fields.setText(L::Label17, ConvertUnits(near));
-    fields.setHelpTag(L::Label17, plainText(near));
+    fields.setText(L::Label17, distanceText(near));
+    fields.setHelpTag(L::Label17, distanceHelpTag(near));
 
     const double D = e.gDistance;
     const double before = D - near;
@@ -53,24 +54,24 @@ void calculation(CalculationFields& fields)
     if (plainText(H) == plainText(D) || !(far > -1)) {
         fields.setText(L::Label18, kInfinitySign);
         fields.setText(L::Label19, kInfinitySign);
-        fields.setText(L::Label22, ConvertUnits(D));
+        fields.setText(L::Label22, distanceText(D));
     } else {
-        fields.setText(L::Label18, ConvertUnits(far));
-        fields.setHelpTag(L::Label18, plainText(far));
-        fields.setText(L::Label19, ConvertUnits(DOF_total(H, D)));
-        fields.setText(L::Label22, ConvertUnits(D));
+        fields.setText(L::Label18, distanceText(far));
+        fields.setHelpTag(L::Label18, distanceHelpTag(far));
+        fields.setText(L::Label19, distanceText(DOF_total(H, D)));
+        fields.setText(L::Label22, distanceText(D));
         after = far - D;
     }
 
     if (after == -1) {
-        fields.setText(L::LabelEspaceAvant, ConvertUnits(before));
+        fields.setText(L::LabelEspaceAvant, distanceText(before));
         fields.setText(L::LabelEspaceApres, kInfinitySign);
     } else {
         const double pctBefore = aRound(before * 100 / (before + after), 0);
         const double pctAfter = aRound(after * 100 / (before + after), 0);
-        fields.setText(L::LabelEspaceAvant, ConvertUnits(before) + QStringLiteral(" (") +
+        fields.setText(L::LabelEspaceAvant, distanceText(before) + QStringLiteral(" (") +
                                                 plainText(pctBefore) + QStringLiteral("%)"));
-        fields.setText(L::LabelEspaceApres, ConvertUnits(after) + QStringLiteral(" (") +
+        fields.setText(L::LabelEspaceApres, distanceText(after) + QStringLiteral(" (") +
                                                 plainText(pctAfter) + QStringLiteral("%)"));
     }
 

@@ -1,5 +1,7 @@
 #include "EngineState.h"
 
+#include "DistanceUnits.h"
+
 namespace tavlor {
 
 EngineModule Module_engines;
@@ -13,6 +15,7 @@ void resetEngineState()
     globals = GlobalsModule{};
     mainWindowState = MainWindowState{};
     appState = AppState{};
+    setDistanceUnit(DistanceUnit::Metres);
 }
 
 void releaseEngineState()

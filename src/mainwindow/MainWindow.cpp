@@ -790,4 +790,12 @@ void MainWindow::distanceEntered(double)
 
 void MainWindow::setCocLabel(const QString& text) { Label12->setText(text); }
 
+void MainWindow::distanceUnitChanged()
+{
+    // The slider's figures are drawn once into its ruler: draw them again in the new unit.
+    CanvasSlider1->init();
+    calculation(*this);
+    CanvasSlider1->refreshNow();
+}
+
 } // namespace tavlor

@@ -121,6 +121,7 @@ public:
     int sliderMaximum() const override;
     void distanceEntered(double metres) override;
     void setCocLabel(const QString& text) override;
+    void distanceUnitChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

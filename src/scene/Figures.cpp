@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 #include "Formulas.h"
@@ -120,8 +121,8 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
     coneLine(p, wholePart(kApexY + dH));
     coneLine(p, wholePart(kApexY - dH));
 
-    return QStringLiteral("Real frame : ") + ConvertUnits(e.BC_1, QStringLiteral("m"), 2) + QStringLiteral(" x ") +
-           ConvertUnits(e.BC_2, QStringLiteral("m"), 2);
+    return QStringLiteral("Real frame : ") + distanceText(e.BC_1) + QStringLiteral(" x ") +
+           distanceText(e.BC_2);
 }
 
 void drawSubject(QImage& scene, const PassContext& c)

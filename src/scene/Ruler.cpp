@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 #include "Formulas.h"
@@ -273,10 +274,35 @@ struct RulerKey {
     qint64 background = 0;
     qint64 frame = 0;
     qint64 frameMask = 0;
+    DistanceUnit unit = DistanceUnit::Metres;
     bool operator==(const RulerKey&) const = default;
 };
 
 qint64 keyOf(const QImage* picture) { return picture ? picture->cacheKey() : 0; }
+
+// How the ruler is divided: a tick every `perTick` pixels, a labelled long tick at the first of
+// each group of `group` ticks reading the group's number times `labelStep`, and, with
+// `longMiddle`, an unlabelled long tick halfway through each group.
+struct Graduation {
+    double perTick;
+    int group;
+    int labelStep;
+    bool longMiddle;
+};
+
+// In metres: ten ticks per metre, a labelled long one at each metre; beyond 20 m one tick per
+// metre, a labelled long one every 10 m and a long one at each 5 m between. In feet the same
+// up to 20 feet with twelve ticks per foot (inches), and beyond it one tick per foot.
+Graduation graduationFor(double distance, double scale)
+{
+    if (distancesInFeet()) {
+        if (distance / kMetresPerFoot > 20)
+            return {scale * kMetresPerFoot, 10, 10, true};
+        return {scale * kMetresPerInch, 12, 1, false};
+    }
+    const int step = distance > 20 ? 10 : 1;
+    return {scale / (10.0 / step), 10, step, step == 10};
+}
 
 } // namespace
 
@@ -293,7 +319,7 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     static std::optional<RulerKey> lastKey;
     static QImage last;
     const RulerKey key{size, sceneHeight, dpr, e.gDistance, c.g.s, e.gMarge,
-                       keyOf(background), keyOf(frame), keyOf(frameMask)};
+                       keyOf(background), keyOf(frame), keyOf(frameMask), distanceUnit()};
     if (lastKey == key && !last.isNull())
         return last;
 
@@ -306,10 +332,9 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     if (background)
         QPainter(&ruler).drawImage(0, 0, pictures::scaledCached(rulerSlot, *background, size, dpr));
 
-    // Ten ticks per metre, a labelled long one at each metre; beyond 20 m one tick per metre, a
-    // labelled long one every 10 m and a long one at each 5 m between.
-    const int step = e.gDistance > 20 ? 10 : 1;
-    const double perTick = c.g.s / (10.0 / step);
+    const Graduation grad = graduationFor(e.gDistance, c.g.s);
+    const double perTick = grad.perTick;
+    const std::int64_t group = grad.group;
     const int longTick = wholePart(size.height() * 0.3);
     const int baseline = wholePart(size.height() * 0.8 - 10);
     auto column = [&](std::int64_t n) { return wholePart(static_cast<double>(n) * perTick); };
@@ -336,13 +361,13 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
                 while (column(last + 1) <= x)
                     ++last;
             }
-            const std::int64_t labelled = (n + 9) / 10 * 10;  // first tick of a group of ten
-            const std::int64_t middle = (n + 4) / 10 * 10 + 5; // first tick at a 5 m mark
-            const bool isLong = labelled <= last || (step == 10 && middle <= last);
+            const std::int64_t labelled = (n + group - 1) / group * group; // first tick of a group
+            const std::int64_t middle = (n + group - 1 - group / 2) / group * group + group / 2; // first mid tick
+            const bool isLong = labelled <= last || (grad.longMiddle && middle <= last);
             drawTick(ruler, e.gMarge + x, isLong ? longTick : kShortTick, dpr);
-            // Every label is a whole number of metres.
+            // Every label is a whole number of the unit shown.
             if (labelled <= last)
-                labels.writeNumber(labelled / 10 * step, e.gMarge + x, baseline, width);
+                labels.writeNumber(labelled / group * grad.labelStep, e.gMarge + x, baseline, width);
             n = last + 1;
         }
     }

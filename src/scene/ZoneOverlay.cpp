@@ -1,3 +1,4 @@
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 #include "Formulas.h"
@@ -101,7 +102,7 @@ std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c)
 
     // Near part of the zone; its label centred on the near limit, kept in the left half.
     fillSpan(image, wholePart(g.xS - g.nN), g.nN, ch, QColor(0xFF, 0xC5, 0x4C));
-    const Label near = measure(ConvertUnits(e.gDppn, QStringLiteral("m"), 2), 10);
+    const Label near = measure(distanceText(e.gDppn), 10);
     int bx = wholePart(g.xS - g.nN - (near.w + kPadding) / 2.0);
     int tx = wholePart(g.xS - g.nN - near.w / 2.0);
     if (!(bx < cw / 2 - 50)) {
@@ -113,7 +114,7 @@ std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c)
     // Far part; its label on the far limit, kept in the right half and off the right edge. A
     // focus at or beyond the hyperfocal distance (to five decimals) reads as infinity.
     const bool finiteFar = roundNumber(e.gDistance, 5) < roundNumber(e.gHyperfocale, 5);
-    const Label far = finiteFar ? measure(ConvertUnits(e.gDdpn, QStringLiteral("m"), 2), 10)
+    const Label far = finiteFar ? measure(distanceText(e.gDdpn), 10)
                                 : measure(kInfinitySign, 14);
     fillSpan(image, wholePart(g.xS), g.nF, ch, QColor(0xFF, 0x4F, 0x9C));
     bx = wholePart(g.xS + g.nF - (far.w + kPadding) / 2.0);

@@ -30,6 +30,7 @@ public:
         calls << QStringLiteral("coc:") + text;
     }
     void goToHyperfocal() override { calls << QStringLiteral("hyperfocal"); }
+    void distanceUnitChanged() override { calls << QStringLiteral("unit"); }
 
     QWidget window;
     QLabel* label22 = nullptr;

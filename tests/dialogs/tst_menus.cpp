@@ -110,8 +110,9 @@ void TestMenus::menusAsBuilt_data()
                                          QStringLiteral("Tout Sélectionner")};
     QTest::newRow("tools") << "ToolsMenu" << "Tools"
                            << QStringList{"gotohyperfocalMenu", "ToolsEnternewdistance", "Tools", "ToolsCocMode",
-                                          "ToolsCalculateCoC"}
-                           << QStringList{"Go to hyperfocal", "Set distance...", "", "CoC Mode", "CoC calculator..."};
+                                          "ToolsCalculateCoC", "ToolsUnitsSeparator", "ToolsDistancesInFeet"}
+                           << QStringList{"Go to hyperfocal", "Set distance...", "", "CoC Mode", "CoC calculator...",
+                                          "", "Distances in feet"};
     QTest::newRow("help") << "HelpMenu" << "Aide" << QStringList{} << QStringList{};
 }
 
