@@ -21,19 +21,22 @@ QString feetText(double metres)
     if (!std::isfinite(feet))
         return formatString(feet, QStringLiteral("#.0"));
 
-    const double inches = feet * 12;
-    if (std::round(inches * 10) < 120)
-        return formatString(inches, QStringLiteral("#.#")) + QLatin1Char('"');
-
-    const double wholeInches = std::round(inches);
-    if (wholeInches < 120) {
-        const auto n = static_cast<int>(wholeInches);
+    // Every form writes the value it was chosen by, rounded once, so that the text and the
+    // choice never disagree at a border (11.95 inches must not print as 12").
+    const double inchTenths = std::round(feet * 120);
+    if (inchTenths < 120)
+        return formatString(inchTenths / 10, QStringLiteral("#.#")) + QLatin1Char('"');
+    const double inches = std::round(feet * 12);
+    if (inches < 120) {
+        const auto n = static_cast<int>(inches);
         return QString::number(n / 12) + QStringLiteral("' ") + QString::number(n % 12) + QLatin1Char('"');
     }
-    if (std::round(feet * 10) < 1000)
-        return formatString(feet, QStringLiteral("#.0")) + QLatin1Char('\'');
-    if (std::round(feet) <= kFeetPerMile)
-        return formatString(feet, QStringLiteral("#")) + QLatin1Char('\'');
+    const double feetTenths = std::round(feet * 10);
+    if (feetTenths < 1000)
+        return formatString(feetTenths / 10, QStringLiteral("#.0")) + QLatin1Char('\'');
+    const double wholeFeet = std::round(feet);
+    if (wholeFeet <= kFeetPerMile)
+        return formatString(wholeFeet, QStringLiteral("#")) + QLatin1Char('\'');
     return formatString(feet / kFeetPerMile, QStringLiteral("#.0#")) + QStringLiteral(" mi");
 }
 

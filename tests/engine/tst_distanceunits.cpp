@@ -5,6 +5,7 @@
 #include "Formatting.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
@@ -49,6 +50,7 @@ private slots:
 
     void feetForms_data();
     void feetForms();
+    void bordersNeverPrintTheNextUnit();
     void feetFollowLocale();
     void passInFeet();
     void hyperfocalPassInFeet();
@@ -90,6 +92,20 @@ void TestDistanceUnits::feetForms()
     QCOMPARE(distanceText(metres), ConvertUnits(metres));
     setDistanceUnit(DistanceUnit::Feet);
     QCOMPARE(distanceText(metres), expected);
+}
+
+void TestDistanceUnits::bordersNeverPrintTheNextUnit()
+{
+    // Close to every border, in steps finer than any rounding: 12 inches, 12 inches in a foot
+    // and inches, 100 feet and 5280 feet never show; the next form takes over instead.
+    const QRegularExpression twelveInches(QStringLiteral("(^|' )12(\\.0)?\""));
+    for (double at : {12 * kInch, 72 * kInch, 120 * kInch, 100 * kFoot, 5280.5 * kFoot}) {
+        for (int k = -2000; k <= 2000; ++k) {
+            const QString text = feetText(at + k * 1e-7);
+            QVERIFY2(!twelveInches.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(text != QStringLiteral("100.0'") && text != QStringLiteral("5281'"), qPrintable(text));
+        }
+    }
 }
 
 void TestDistanceUnits::feetFollowLocale()
