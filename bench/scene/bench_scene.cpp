@@ -4,6 +4,7 @@
 // single passes.
 #include "Calculation.h"
 #include "DataFolder.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "FieldsModel.h"
 #include "Scene.h"
@@ -57,12 +58,14 @@ void setUp(DrawingFields& m)
 }
 
 // `distance` in metres; 0 stands for the hyperfocal distance. Every pass moves the focus by a
-// ten-thousandth, as a drag does, so nothing drawn from the distance can be reused.
-void BM_InputChange(benchmark::State& state, double distance, double devicePixelRatio = 1.0)
+// ten-thousandth, as a drag does, so nothing drawn from the distance can be reused. With `feet`
+// every distance is shown in feet (texts, labels and the ruler's finer graduation).
+void BM_InputChange(benchmark::State& state, double distance, double devicePixelRatio = 1.0, bool feet = false)
 {
     DrawingFields m;
     m.devicePixelRatio = devicePixelRatio;
     setUp(m);
+    setDistanceUnit(feet ? DistanceUnit::Feet : DistanceUnit::Metres);
     if (distance == 0)
         distance = Module_engines.gHyperfocale;
     const double other = distance * 1.0001;
@@ -99,6 +102,9 @@ BENCHMARK_CAPTURE(BM_InputChange, at_500km, 500000.0)->Unit(benchmark::kMillisec
 // A screen of two device pixels per window pixel: four times the pixels.
 BENCHMARK_CAPTURE(BM_InputChange, at_8m_dpr2, 8.0, 2.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_InputChange, at_500km_dpr2, 500000.0, 2.0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Distances in feet: an inch graduation near, a foot one far (3.3 times the ticks of metres).
+BENCHMARK_CAPTURE(BM_InputChange, at_1m_feet, 1.0, 1.0, true)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_InputChange, at_500km_feet, 500000.0, 1.0, true)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv)
 {

@@ -291,8 +291,9 @@ struct Graduation {
 };
 
 // In metres: ten ticks per metre, a labelled long one at each metre; beyond 20 m one tick per
-// metre, a labelled long one every 10 m and a long one at each 5 m between. In feet the same
-// up to 20 feet with twelve ticks per foot (inches), and beyond it one tick per foot.
+// metre, a labelled long one every 10 m and a long one at each 5 m between. In feet: up to
+// 20 ft a tick per inch and a labelled long one at each foot; beyond 20 ft one tick per foot,
+// a labelled long one every 10 ft and a long one at each 5 ft between.
 Graduation graduationFor(double distance, double scale)
 {
     if (distancesInFeet()) {
@@ -361,8 +362,9 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
                 while (column(last + 1) <= x)
                     ++last;
             }
-            const std::int64_t labelled = (n + group - 1) / group * group; // first tick of a group
-            const std::int64_t middle = (n + group - 1 - group / 2) / group * group + group / 2; // first mid tick
+            // The first tick from n on that starts a group, and the first that lies halfway.
+            const std::int64_t labelled = (n + group - 1) / group * group;
+            const std::int64_t middle = (n + group - 1 - group / 2) / group * group + group / 2;
             const bool isLong = labelled <= last || (grad.longMiddle && middle <= last);
             drawTick(ruler, e.gMarge + x, isLong ? longTick : kShortTick, dpr);
             // Every label is a whole number of the unit shown.
