@@ -76,7 +76,8 @@ extern GlobalsModule globals;
 extern MainWindowState mainWindowState;
 extern AppState appState;
 
-// Puts every engine variable back to its start value and empties the profile table.
+// Puts every engine variable back to its start value, empties the profile table and shows
+// distances in metres again (DistanceUnits.h).
 void resetEngineState();
 
 // Releases the folder handles and the profile table at shutdown.
