@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs bench_window on the four screens: offscreen and xcb (a private Xvfb with a window
+# manager when one is installed), each at 1x and 2x. Arguments go to the benchmark, e.g.
+#   tools/bench-window.sh build-release --benchmark_filter=Drag
+set -euo pipefail
+build=${1:-build-release}
+shift || true
+bench=$build/bin/bench_window
+
+for scale in 1 2; do
+    echo "== offscreen ${scale}x"
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$bench" "$@"
+done
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+wm=""
+trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+sleep 1
+if command -v openbox >/dev/null; then
+    DISPLAY=$display openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+fi
+for scale in 1 2; do
+    echo "== xcb ${scale}x"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$bench" "$@"
+done
