@@ -162,6 +162,13 @@ QPoint startOf(Target t)
     return {};
 }
 
+// 800 unless TAVLOR_BENCH_MOVES says otherwise (a short run under callgrind).
+int movesPerDrag()
+{
+    const int moves = qEnvironmentVariableIntValue("TAVLOR_BENCH_MOVES");
+    return moves > 0 ? moves : 800;
+}
+
 void BM_Drag(benchmark::State& state, Target t)
 {
     std::vector<double> cpu;
@@ -169,7 +176,7 @@ void BM_Drag(benchmark::State& state, Target t)
     for (auto _ : state) {
         cpu.clear();
         paints = 0;
-        drag(t, startOf(t), 200, 800, &cpu, &paints);
+        drag(t, startOf(t), 200, movesPerDrag(), &cpu, &paints);
     }
     state.counters["median_ms"] = quantile(cpu, 0.5);
     state.counters["p99_ms"] = quantile(cpu, 0.99);
