@@ -12,6 +12,10 @@ Canvas::Canvas(QWidget* parent)
 
 void Canvas::setBackdrop(const QImage& picture)
 {
+    // The same picture again (a pass that found nothing changed hands out what it handed out
+    // before) needs no paint.
+    if (picture.cacheKey() == m_backdrop.cacheKey() && picture.isNull() == m_backdrop.isNull())
+        return;
     m_backdrop = picture;
     update();
 }

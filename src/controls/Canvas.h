@@ -28,7 +28,8 @@ public:
     std::function<void()> mouseEnter;
     std::function<void()> mouseExit;
 
-    // A null picture means no backdrop. The picture is implicitly shared, not copied.
+    // A null picture means no backdrop. The picture is implicitly shared, not copied; the
+    // picture already shown (same cache key) changes nothing and paints nothing.
     void setBackdrop(const QImage& picture);
     const QImage& backdrop() const { return m_backdrop; }
 

@@ -27,6 +27,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -92,6 +95,57 @@ bool apertureBeingTyped(const QString& text)
     return prefix.match(text).hasMatch();
 }
 
+// The window's content area with the window's background picture behind every control. Painted
+// here rather than as an auto-filled texture brush: every label that changes repaints the
+// background under it, and the raster engine splits a tiled draw into jobs for its thread pool
+// where a plain copy of the exposed part costs less than the hand-over.
+class WindowContent final : public QWidget {
+public:
+    explicit WindowContent(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        const QImage* bg = background_grey();
+        if (!bg || bg->isNull()) {
+            p.fillRect(event->rect(), palette().color(QPalette::Window));
+            return;
+        }
+        // Converted once to the screen's own pixel format and density, so each paint is a copy.
+        const qreal dpr = devicePixelRatioF();
+        if (m_pixmap.isNull() || m_source != bg->cacheKey() || m_dpr != dpr) {
+            const QSize device = (bg->deviceIndependentSize() * dpr).toSize();
+            QImage fitted = bg->size() == device ? *bg : bg->scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(dpr);
+            m_pixmap = QPixmap::fromImage(fitted);
+            m_source = bg->cacheKey();
+            m_dpr = dpr;
+        }
+        const QSizeF tile = m_pixmap.deviceIndependentSize();
+        const QRect area = event->rect();
+        if (tile.width() < 1 || tile.height() < 1)
+            return;
+        for (int y = static_cast<int>(area.top() / tile.height()) * static_cast<int>(tile.height());
+             y <= area.bottom(); y += static_cast<int>(tile.height())) {
+            for (int x = static_cast<int>(area.left() / tile.width()) * static_cast<int>(tile.width());
+                 x <= area.right(); x += static_cast<int>(tile.width())) {
+                const QRect part = area.intersected(QRect(QPoint(x, y), tile.toSize()));
+                p.drawPixmap(part, m_pixmap,
+                             QRectF((part.x() - x) * dpr, (part.y() - y) * dpr, part.width() * dpr,
+                                    part.height() * dpr));
+            }
+        }
+    }
+
+private:
+    QPixmap m_pixmap;
+    qint64 m_source = 0;
+    qreal m_dpr = 0;
+};
 
 } // namespace
 
@@ -133,10 +187,11 @@ MainWindow::MainWindow()
         AddMenuHandlers(*bar, *this);
     }
 
-    content_ = new QWidget(this);
+    content_ = new WindowContent(this);
     content_->setObjectName(QStringLiteral("content"));
     content_->setFixedSize(892, 740);
-    content_->setAutoFillBackground(true);
+    // It paints every pixel itself; the palette's brush is what its children inherit.
+    content_->setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = content_->palette();
     p.setColor(QPalette::Window, QColor(QStringLiteral("#3d3d3d")));
     if (QImage* bg = background_grey())

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -26,6 +27,10 @@ QFont helvetica(int points)
 }
 
 namespace {
+
+// A scaled picture gives the raster engine one span per row; it splits a draw of more than
+// about 96 spans into jobs of 64 for its thread pool.
+constexpr int kImageBandRows = 48;
 
 // (a * cover + b * (255 - cover)) / 255 rounded to nearest, for the two 8-bit channels held in
 // bits 0-7 and 16-23 of a and b. Exact for every value: the sum never exceeds 255 * 255.
@@ -331,6 +336,11 @@ struct Reductions {
 
 } // namespace
 
+quint64 shapeGeneration(const QImage& picture)
+{
+    return lineageOf(picture).generation;
+}
+
 void recolour(QImage& picture, QRgb colour)
 {
     if (picture.isNull())
@@ -358,6 +368,28 @@ void recolour(QImage& picture, QRgb colour)
     after.coloured = true;
 }
 
+void drawInBands(QPainter& painter, const QRectF& area, int deviceRows, const std::function<void()>& draw)
+{
+    const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const int bandRows = std::max(1, static_cast<int>(std::floor(deviceRows / dpr)));
+    const int top = static_cast<int>(std::floor(area.top()));
+    const int bottom = static_cast<int>(std::ceil(area.bottom()));
+    if (bottom - top <= bandRows) {
+        draw();
+        return;
+    }
+    const int left = static_cast<int>(std::floor(area.left())) - 1;
+    const int width = static_cast<int>(std::ceil(area.right())) - left + 1;
+    const bool clipped = painter.hasClipping();
+    for (int y = top; y < bottom; y += bandRows) {
+        painter.save();
+        painter.setClipRect(QRect(left, y, width, std::min(bandRows, bottom - y)),
+                            clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        draw();
+        painter.restore();
+    }
+}
+
 void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& source)
 {
     if (source.isNull() || !painter.device() || !(target.width() > 0) || !(target.height() > 0) ||
@@ -376,7 +408,7 @@ void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& sou
                       visible.width() * sx, visible.height() * sy);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(visible, source, from);
+    drawInBands(painter, visible, kImageBandRows, [&] { painter.drawImage(visible, source, from); });
     painter.restore();
 }
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include <functional>
+
 class QPainter;
 
 namespace tavlor::pictures {
@@ -58,6 +60,16 @@ void copyIntoMask(QImage& mask, const QImage& source, QPoint at);
 // silhouette. The picture is changed where it is; a picture already in that colour since the
 // last call is left alone.
 void recolour(QImage& picture, QRgb colour);
+
+// A number that changes whenever `picture` is changed other than by recolour(): its shape as
+// far as a silhouette of it goes.
+quint64 shapeGeneration(const QImage& picture);
+
+// Runs `draw` once per band of `deviceRows` device rows of `area` (window pixels), the
+// painter clipped to the band, so that no single draw hands the raster engine enough spans to
+// split among its thread pool: jobs that small cost more in hand-over than they save. Every
+// pixel comes out as from one draw over the whole area.
+void drawInBands(QPainter& painter, const QRectF& area, int deviceRows, const std::function<void()>& draw);
 
 // Draws `source` scaled, together with its opacity, to the size of `target` at its place,
 // interpolating between source pixels. The target's edges are whole window pixels and the

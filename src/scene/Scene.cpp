@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "EngineState.h"
+#include "Formatting.h"
 #include "Formulas.h"
 #include "PictureMask.h"
 #include "PictureOps.h"
@@ -9,7 +10,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tavlor {
 namespace {
@@ -17,6 +20,60 @@ namespace {
 // Beyond this focus distance (a billion kilometres) a metre is a vanishing fraction of a pixel
 // and nothing of the scene can be placed: only a nonsense input gets there.
 constexpr double kFarthestFocus = 1e12;
+
+qint64 keyOf(const QImage* picture) { return picture ? picture->cacheKey() : 0; }
+quint64 shapeOf(const QImage* picture) { return picture ? pictures::shapeGeneration(*picture) : 0; }
+
+// Everything a pass is drawn from. A drag runs two passes per movement, the second on the same
+// inputs as the first: it hands out the first one's pictures again.
+struct PassKey {
+    QSize sceneSize;
+    QSize rulerSize;
+    double dpr = 1.0;
+    bool toggles[5] = {};
+    double distance = 0, near = 0, far = 0, hyperfocal = 0;
+    int focal = 0, marge = 0;
+    QString sensorHeight, sensorWidth;
+    QString nearText, farText; // the limits as the labels show them, whatever the units
+    qint64 assets[8] = {};
+    quint64 figures[2] = {};
+    bool operator==(const PassKey&) const = default;
+};
+
+// What the pass writes into the engine state, to be written again when it is handed out again.
+struct PassWrites {
+    int sensorHeight = 0, sensorWidth = 0;
+    double realSize = 0, BC_1 = 0, BC_2 = 0;
+};
+
+PassKey passKey(const CameraProfile& profile, const SceneToggles& t, QSize sceneSize, QSize rulerSize, double dpr,
+                double distance)
+{
+    const EngineModule& e = Module_engines;
+    PassKey k;
+    k.sceneSize = sceneSize;
+    k.rulerSize = rulerSize;
+    k.dpr = dpr;
+    const bool toggles[5] = {t.PdCcolor, t.Back3D, t.BackGround, t.FlouEngine, t.dynamicflou};
+    std::copy(std::begin(toggles), std::end(toggles), std::begin(k.toggles));
+    k.distance = distance;
+    k.near = e.gDppn;
+    k.far = e.gDdpn;
+    k.hyperfocal = e.gHyperfocale;
+    k.focal = e.gFocale;
+    k.marge = e.gMarge;
+    k.sensorHeight = profile.sensorHeightMm;
+    k.sensorWidth = profile.sensorWidthMm;
+    k.nearText = ConvertUnits(e.gDppn, QStringLiteral("m"), 2);
+    k.farText = ConvertUnits(e.gDdpn, QStringLiteral("m"), 2);
+    const qint64 assets[8] = {keyOf(fonddecor()), keyOf(fonddecorFlou()), keyOf(gradient_left()),
+                              keyOf(gradient_right()), keyOf(background_3D_effect()), keyOf(regle()),
+                              keyOf(background_grey_screen()), keyOf(background_grey_screen_mask())};
+    std::copy(std::begin(assets), std::end(assets), std::begin(k.assets));
+    k.figures[0] = shapeOf(photographe());
+    k.figures[1] = shapeOf(modele());
+    return k;
+}
 
 } // namespace
 
@@ -57,6 +114,22 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
         return std::nullopt;
 
     const double dpr = pictures::validRatio(devicePixelRatio);
+    static std::optional<PassKey> lastKey;
+    static ScenePass last;
+    static PassWrites lastWrites;
+    PassKey key = passKey(profile, toggles, sceneSize, rulerSize, dpr, distance);
+    if (lastKey && *lastKey == key) {
+        e.gDecalTop = 20;
+        e.gDistance = distance;
+        e.gRealsize_Perso = lastWrites.realSize;
+        e.sensorHeight = lastWrites.sensorHeight;
+        e.sensorWidth = lastWrites.sensorWidth;
+        e.BC_1 = lastWrites.BC_1;
+        e.BC_2 = lastWrites.BC_2;
+        return last;
+    }
+    lastKey.reset();
+
     QImage& picture =
         pictures::scratchPicture(pictures::SceneWork, sceneSize, QImage::Format_ARGB32_Premultiplied, dpr);
     if (picture.isNull())
@@ -99,6 +172,13 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     static pictures::OutputPool scenes;
     pass.scene = pictures::applyMask(picture, mask, &scenes);
     pass.ruler = buildRuler(rulerSize, sceneSize.height(), c);
+
+    // The figures were recoloured on the way: their shape is what the key holds.
+    key.figures[0] = shapeOf(photographe());
+    key.figures[1] = shapeOf(modele());
+    lastKey = std::move(key);
+    last = pass;
+    lastWrites = {e.sensorHeight, e.sensorWidth, e.gRealsize_Perso, e.BC_1, e.BC_2};
     return pass;
 }
 

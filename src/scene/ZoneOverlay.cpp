@@ -65,11 +65,13 @@ void drawLabel(QPainter& image, QPainter& mask, const Label& l, int bx, int tx, 
     const QRectF rect(bx, wholePart(kBaseline - l.h / 2 - l.a - 2), l.w + kPadding, l.h + l.a);
     image.setPen(Qt::NoPen);
     image.setBrush(box);
-    image.drawRoundedRect(rect, kCorner, kCorner);
+    // An antialiased outline gives a few spans per row: bands of 16 rows keep each draw on
+    // this thread.
+    pictures::drawInBands(image, rect, 16, [&] { image.drawRoundedRect(rect, kCorner, kCorner); });
     image.setPen(ink);
     image.setFont(l.font);
     image.drawText(QPointF(tx, kBaseline), l.text);
-    mask.drawRoundedRect(rect, kCorner, kCorner);
+    pictures::drawInBands(mask, rect, 16, [&] { mask.drawRoundedRect(rect, kCorner, kCorner); });
 }
 
 } // namespace

@@ -77,6 +77,28 @@ std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
         feedback().message(QStringLiteral("Error Camera Eyes"));
         return std::nullopt;
     }
+    // The second pass of a drag movement asks for the same preview again: hand out the same
+    // picture.
+    struct Key {
+        QSize canvas;
+        double dpr = 1.0;
+        double BC_1 = 0, BC_2 = 0, realSize = 0;
+        QRect frame;
+        QRectF subject;
+        qint64 landscape = 0;
+        quint64 subjectShape = 0;
+        bool operator==(const Key&) const = default;
+    };
+    static std::optional<Key> lastKey;
+    static QImage last;
+    const QImage* landscapeAsset = backgroundViseur();
+    Key key{canvas, dpr, e.BC_1, e.BC_2, e.gRealsize_Perso, layout.frame, layout.subject,
+            landscapeAsset ? landscapeAsset->cacheKey() : 0,
+            modele() ? pictures::shapeGeneration(*modele()) : 0};
+    if (lastKey && *lastKey == key)
+        return last;
+    lastKey.reset();
+
     picture.fill(Qt::transparent);
     {
         QPainter p(&picture);
@@ -107,7 +129,10 @@ std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
         m.fillRect(layout.frame, QColor(0, 0, 0));
     }
     static pictures::OutputPool views;
-    return pictures::applyMask(picture, mask, &views);
+    last = pictures::applyMask(picture, mask, &views);
+    key.subjectShape = modele() ? pictures::shapeGeneration(*modele()) : 0;
+    lastKey = key;
+    return last;
 }
 
 } // namespace tavlor

@@ -21,6 +21,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override {}
 };
 
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestCanvas : public QObject {
@@ -31,6 +42,7 @@ private Q_SLOTS:
     void dragsAndReleaseFollowOnlyATakenPress();
     void reportsEnterAndExit();
     void paintsBackdropAtItsLogicalSize();
+    void repaintsOnlyForAnotherPicture();
 };
 
 void TestCanvas::dragsAndReleaseFollowOnlyATakenPress_data()
@@ -120,6 +132,35 @@ void TestCanvas::paintsBackdropAtItsLogicalSize()
 
     canvas.setBackdrop(QImage());
     QCOMPARE(test::shotOf(canvas).pixelColor(5, 5).alpha(), 0);
+}
+
+// A pass that changed nothing hands the canvas its own picture again: no paint follows. A
+// picture with other pixels, even in the same memory, is painted.
+void TestCanvas::repaintsOnlyForAnotherPicture()
+{
+    Canvas canvas;
+    canvas.resize(20, 10);
+    QImage picture(20, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    canvas.setBackdrop(picture);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    canvas.installEventFilter(&counter);
+
+    canvas.setBackdrop(picture);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    picture.fill(Qt::blue); // the canvas shares the pixels until this write
+    canvas.setBackdrop(picture);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+
+    canvas.setBackdrop(QImage());
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 2);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -160,6 +160,8 @@ private Q_SLOTS:
     void denseScreen_data();
     void denseScreen();
     void rulerKeptWhileItsInputsStay();
+    void repeatedPassHandsOutTheSamePictures_data();
+    void repeatedPassHandsOutTheSamePictures();
 };
 
 void TestScene::zone_data()
@@ -696,6 +698,76 @@ void TestScene::rulerKeptWhileItsInputsStay()
     m.devicePixelRatio = 1;
     calculation(m);
     QCOMPARE(*m.pass->ruler, nine);
+}
+
+void TestScene::repeatedPassHandsOutTheSamePictures_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("focus") << 0;
+    QTest::newRow("aperture") << 1;
+    QTest::newRow("toggle") << 2;
+    QTest::newRow("sensor") << 3;
+    QTest::newRow("screen density") << 4;
+    QTest::newRow("backdrop picture drawn into") << 5;
+}
+
+// A drag runs two passes on the same inputs: the second hands out the first one's pictures and
+// writes the same engine state. Any input that changes composes anew, and going back gives the
+// first pictures' pixels again.
+void TestScene::repeatedPassHandsOutTheSamePictures()
+{
+    QFETCH(int, change);
+    SceneFields m;
+    runPass(m, 8);
+    const QImage scene = m.pass->scene;
+    const QImage view = *m.viewfinder;
+    const double bc1 = Module_engines.BC_1;
+
+    Module_engines.BC_1 = 0;
+    Module_engines.gRealsize_Perso = 0;
+    calculation(m);
+    QCOMPARE(m.pass->scene.cacheKey(), scene.cacheKey());
+    QCOMPARE(m.viewfinder->cacheKey(), view.cacheKey());
+    QCOMPARE(Module_engines.BC_1, bc1);
+    QCOMPARE(Module_engines.gRealsize_Perso, 1.75);
+
+    QImage* backdrop = fonddecor();
+    QVERIFY(backdrop);
+    const QImage photograph = *backdrop;
+    const CameraProfile profile = Module_engines.CameraProfilesList[0];
+    auto apply = [&](bool changed) {
+        switch (change) {
+        case 0:
+            Module_engines.gDistance = changed ? 8.01 : 8;
+            break;
+        case 1:
+            m.apertureBox = changed ? QStringLiteral("5.6") : QStringLiteral("4");
+            break;
+        case 2:
+            m.toggles.PdCcolor = !changed;
+            break;
+        case 3:
+            Module_engines.CameraProfilesList[0] = changed ? fullFrame("15.6", "23.5") : profile;
+            break;
+        case 4:
+            m.devicePixelRatio = changed ? 2 : 1;
+            break;
+        case 5:
+            if (changed)
+                backdrop->fill(Qt::red);
+            else
+                *backdrop = photograph;
+            break;
+        }
+        calculation(m);
+    };
+    apply(true);
+    QVERIFY(m.pass->scene.cacheKey() != scene.cacheKey());
+    QVERIFY(m.pass->scene != scene);
+    apply(false);
+    QCOMPARE(m.pass->scene, scene);
+    QCOMPARE(*m.viewfinder, view);
+    QCOMPARE(Module_engines.BC_1, bc1);
 }
 
 QTEST_MAIN(TestScene)
