@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -16,7 +17,9 @@ struct CameraProfile {
     QString spareText5;
     QString spareText6;
     QString spareValue7;
-    QImage picture;            // null when the profile has none or it could not be decoded
+    QImage picture;            // the decoded picture; null when the profile has none, it could
+                               // not be decoded, or it is not decoded yet (see cameraPicture)
+    QByteArray pictureData;    // the picture as the file stores it, until cameraPicture decodes it
     QString fixedFocal;        // built-in lens: "35" or "24-70"; empty for interchangeable lenses
     QString fixedAperture;     // built-in lens: "2.8" or "2.8-5.6"; empty when not fixed
     QString pixelsHeight;
@@ -25,5 +28,17 @@ struct CameraProfile {
 
     bool isSeparator() const { return listed && modelName == QLatin1String("--"); }
 };
+
+// The row's picture, decoded from the file's bytes the first time it is asked for, so that a
+// start-up decodes only the picture it shows; nullptr when the row has none or its bytes are no
+// picture.
+inline const QImage* cameraPicture(CameraProfile& p)
+{
+    if (p.picture.isNull() && !p.pictureData.isEmpty()) {
+        p.picture.loadFromData(p.pictureData);
+        p.pictureData.clear(); // tried once: bytes that are no picture stay none
+    }
+    return p.picture.isNull() ? nullptr : &p.picture;
+}
 
 } // namespace tavlor

@@ -107,7 +107,7 @@ void applyCameraSelection(WindowFields& window, int row)
     e.resoHeight = pixelData ? std::min(ph, pw) : 0;
 
     window.setCameraInfos(cameraInfosText(row));
-    window.setCameraPicture(p.picture.isNull() ? nullptr : &p.picture);
+    window.setCameraPicture(cameraPicture(Module_engines.CameraProfilesList[static_cast<std::size_t>(row)]));
 
     MenuCoCtype_check(window, mainWindowState.gCoC_type);
 

@@ -149,7 +149,7 @@ bool hasMagic(QByteArrayView bytes)
     return bytes.startsWith(kMagic);
 }
 
-CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row)
+CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row, bool decodePicture)
 {
     CameraProfile profile;
     profile.row = row;
@@ -186,9 +186,13 @@ CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row)
         } else if (field == kPicture) {
             if (n > 0) {
                 const QByteArrayView block = in.read(n);
-                QImage picture;
-                if (picture.loadFromData(block))
-                    profile.picture = picture;
+                if (!decodePicture) {
+                    profile.pictureData = block.toByteArray();
+                } else {
+                    QImage picture;
+                    if (picture.loadFromData(block))
+                        profile.picture = picture;
+                }
             }
         } else {
             // Not a field of the format: step over its block so later ones stay aligned.
@@ -254,12 +258,15 @@ std::optional<std::map<int, QByteArray>> profileBlocks(const CameraProfile& prof
             blocks[id] = text.toUtf8();
         }
     }
-    if (!profile.picture.isNull()) {
+    QImage picture = profile.picture;
+    if (picture.isNull() && !profile.pictureData.isEmpty())
+        picture.loadFromData(profile.pictureData);
+    if (!picture.isNull()) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
-        if (!writer.write(profile.picture)) {
+        if (!writer.write(picture)) {
             setError(error,
                      QStringLiteral("the picture cannot be written: %1").arg(writer.errorString()));
             return std::nullopt;

@@ -62,7 +62,9 @@ bool hasMagic(QByteArrayView bytes);
 // A file without the magic gives an unlisted row that carries only `row`. A file shorter than
 // its index reads what is there: texts end early, hexadecimal fields parse as far as they go.
 // Blocks of ids the format does not know are stepped over by their length.
-CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row);
+// With `decodePicture` false the picture's bytes are kept in pictureData for cameraPicture()
+// to decode when the picture is first shown.
+CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row, bool decodePicture = true);
 
 // Writes a profile file from its blocks, ids ascending. Fails (with a reason in `error`) when
 // an id or a block length does not fit the format.

@@ -87,7 +87,8 @@ bool loadGroup(const QString& folder, const QString& tag)
             file.read(qMin<qint64>(qMax<qint64>(file.size(), 0), profileformat::kMaxUsefulBytes));
         file.close();
         const int row = engine.gTotalCameraProfile;
-        engine.CameraProfilesList[size_t(row)] = profileformat::parseProfile(bytes, tag, row);
+        // The pictures wait until a camera is shown: decoding them all would delay the window.
+        engine.CameraProfilesList[size_t(row)] = profileformat::parseProfile(bytes, tag, row, false);
         ++engine.gTotalCameraProfile;
     }
     return true;

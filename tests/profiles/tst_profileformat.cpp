@@ -73,6 +73,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void encoderRefusesWhatTheFormatCannotHold();
+    void pictureDecodedWhenFirstAsked_data();
+    void pictureDecodedWhenFirstAsked();
     void corpus_data();
     void corpus();
 };
@@ -308,6 +310,41 @@ void TestProfileFormat::encoderRefusesWhatTheFormatCannotHold()
 
 // Mangled files kept in corpus/ (also the fuzzer's seeds). Each must read without harm and
 // give exactly what the reading rules say.
+void TestProfileFormat::pictureDecodedWhenFirstAsked_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("png") << pngBytes(testPicture()) << true;
+    QTest::newRow("bytes that are no picture") << QByteArray("not a picture at all") << false;
+}
+
+// The loader keeps a picture's bytes and the camera selection decodes them when it shows the
+// picture: the same picture as decoding at once, once, and none for bytes that are no picture;
+// writing the profile again keeps the picture either way.
+void TestProfileFormat::pictureDecodedWhenFirstAsked()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, decodes);
+    const QByteArray file("KROV/DATA0002" + index({{2, 1}, {16, int(block.size())}}) + "P" + block);
+
+    tavlor::CameraProfile deferred = pf::parseProfile(file, QStringLiteral("num"), 1, false);
+    QVERIFY(deferred.picture.isNull());
+    const QImage* first = tavlor::cameraPicture(deferred);
+    QCOMPARE(first != nullptr, decodes);
+    QCOMPARE(tavlor::cameraPicture(deferred), first);
+    QVERIFY(deferred.pictureData.isEmpty());
+    if (decodes) {
+        const tavlor::CameraProfile eager = pf::parseProfile(file, QStringLiteral("num"), 1);
+        QCOMPARE(first->convertToFormat(QImage::Format_ARGB32), eager.picture.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(first, &deferred.picture); // the row's own picture, shared with the canvas
+    }
+
+    tavlor::CameraProfile again = pf::parseProfile(file, QStringLiteral("num"), 1, false);
+    const std::optional<QByteArray> written = pf::encodeProfile(again);
+    QVERIFY(written);
+    QCOMPARE(pf::parseProfile(*written, QStringLiteral("num"), 1).picture.isNull(), !decodes);
+}
+
 void TestProfileFormat::corpus_data()
 {
     QTest::addColumn<QString>("file");

@@ -84,7 +84,7 @@ void TestProfileWriter::tableToRows()
                                           QString::fromUtf8("num:Compact \xc3\x89 1"),
                                           QStringLiteral("num:DSLR Y")}));
 
-    const auto& rows = Module_engines.CameraProfilesList;
+    auto& rows = Module_engines.CameraProfilesList;
     const auto sizes = [](const CameraProfile& p) {
         return QStringList{p.sensorHeightMm, p.sensorWidthMm, p.pixelsHeight,
                            p.pixelsWidth,    p.fixedFocal,    p.fixedAperture};
@@ -100,9 +100,10 @@ void TestProfileWriter::tableToRows()
                                           QStringLiteral("6000"),
                                           {},
                                           {}}));
+    QVERIFY(cameraPicture(rows[1]));
     QCOMPARE(rows[1].picture.convertToFormat(QImage::Format_ARGB32), bodyPicture());
-    QVERIFY(rows[0].picture.isNull()); // no body given
-    QVERIFY(rows[2].picture.isNull()); // body picture not drawn yet
+    QVERIFY(!cameraPicture(rows[0])); // no body given
+    QVERIFY(!cameraPicture(rows[2])); // body picture not drawn yet
 }
 
 void TestProfileWriter::rewritesOnlyWhatChanged()
