@@ -16,6 +16,7 @@
 #include "Formulas.h"
 #include "LayoutText.h"
 #include "LinkLabel.h"
+#include "PictureOps.h"
 #include "ResultAccessible.h"
 #include "Scene.h"
 #include "Viewfinder.h"
@@ -97,8 +98,8 @@ bool apertureBeingTyped(const QString& text)
 
 // The window's content area with the window's background picture behind every control. Painted
 // here rather than as an auto-filled texture brush: every label that changes repaints the
-// background under it, and the raster engine splits a tiled draw into jobs for its thread pool
-// where a plain copy of the exposed part costs less than the hand-over.
+// background under it, and the raster engine splits a tall draw into jobs for its thread pool
+// where a plain copy of the exposed part, band by band, costs less than the hand-over.
 class WindowContent final : public QWidget {
 public:
     explicit WindowContent(QWidget* parent)
@@ -134,9 +135,9 @@ protected:
             for (int x = static_cast<int>(area.left() / tile.width()) * static_cast<int>(tile.width());
                  x <= area.right(); x += static_cast<int>(tile.width())) {
                 const QRect part = area.intersected(QRect(QPoint(x, y), tile.toSize()));
-                p.drawPixmap(part, m_pixmap,
-                             QRectF((part.x() - x) * dpr, (part.y() - y) * dpr, part.width() * dpr,
-                                    part.height() * dpr));
+                const QRectF from((part.x() - x) * dpr, (part.y() - y) * dpr, part.width() * dpr,
+                                  part.height() * dpr);
+                pictures::drawInBands(p, part, 48, [&] { p.drawPixmap(part, m_pixmap, from); });
             }
         }
     }
