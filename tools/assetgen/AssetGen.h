@@ -47,6 +47,12 @@ double fbm1(double x, std::uint32_t seed, int octaves);
 double noise2(double x, double y, std::uint32_t seed);
 double fbm2(double x, double y, std::uint32_t seed, int octaves);
 
+// The pixel density of the pictures being drawn: 1, or 2 for the @2x versions. The two
+// functions below make pictures of w x h window pixels at that density (carrying it as their
+// device pixel ratio), so a painter on them draws the same layout with more pixels.
+void setDensity(double density);
+double density();
+
 QImage transparentImage(int w, int h);
 QImage opaqueImage(int w, int h, const QColor& fill);
 void antialiased(QPainter& p);

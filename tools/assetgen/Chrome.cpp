@@ -37,7 +37,8 @@ QPainterPath splashShape() {
 
 QImage maskOf(int w, int h, const QPainterPath& shape) {
     // Grey levels: black where the picture shows, white where it is transparent.
-    QImage img(w, h, QImage::Format_Grayscale8);
+    QImage img(int(std::lround(w * density())), int(std::lround(h * density())), QImage::Format_Grayscale8);
+    img.setDevicePixelRatio(density());
     img.fill(255);
     QPainter p(&img);
     antialiased(p);

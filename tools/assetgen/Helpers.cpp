@@ -77,14 +77,24 @@ double fbm2(double x, double y, std::uint32_t seed, int octaves) {
     return sum / norm;
 }
 
+namespace {
+double gDensity = 1.0;
+} // namespace
+
+void setDensity(double density) { gDensity = density; }
+double density() { return gDensity; }
+
 QImage transparentImage(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(int(std::lround(w * gDensity)), int(std::lround(h * gDensity)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(gDensity);
     img.fill(Qt::transparent);
     return img;
 }
 
 QImage opaqueImage(int w, int h, const QColor& fill) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(int(std::lround(w * gDensity)), int(std::lround(h * gDensity)), QImage::Format_RGB32);
+    img.setDevicePixelRatio(gDensity);
     img.fill(fill);
     return img;
 }
@@ -201,8 +211,12 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double b
         lp.translate(-box.topLeft() + offset);
         lp.fillPath(shape, QColor(0, 0, 0, alpha));
     }
-    if (blur > 0)
-        layer = gaussianBlur(layer, blur);
+    if (blur > 0) {
+        // Blurred over the layer's own pixels: twice as many on a dense picture.
+        const double dpr = layer.devicePixelRatio();
+        layer = gaussianBlur(layer, blur * dpr);
+        layer.setDevicePixelRatio(dpr);
+    }
     p.drawImage(box.topLeft(), layer);
 }
 

@@ -339,9 +339,13 @@ QImage studioBackdrop() {
     const int w = 836, h = 175;
     const double horizon = 112;
     QImage img = opaqueImage(w, h, theme::panel);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+    // Over every device pixel, at its place in window pixels.
+    const double d = img.devicePixelRatio();
+    for (int yd = 0; yd < img.height(); ++yd) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(yd));
+        const double y = yd / d;
+        for (int xd = 0; xd < img.width(); ++xd) {
+            const double x = xd / d;
             const double dx = (x - w * 0.5) / (w * 0.62), dy = (y - horizon * 0.7) / 160.0;
             const double light = std::exp(-(dx * dx + dy * dy) * 1.6);
             QColor wall = mix(QColor(0x1d, 0x1f, 0x22), QColor(0x55, 0x59, 0x5e), light);
@@ -349,7 +353,7 @@ QImage studioBackdrop() {
             const double depth = std::clamp((y - horizon) / (h - horizon), 0.0, 1.0);
             QColor floor = mix(QColor(0x3c, 0x3e, 0x41), QColor(0x1a, 0x1b, 0x1d), depth);
             floor = mix(floor, wall, 0.35 * light);
-            line[x] = mix(wall, floor, floorT).rgb();
+            line[xd] = mix(wall, floor, floorT).rgb();
         }
     }
     QPainter p(&img);

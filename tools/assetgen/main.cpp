@@ -92,6 +92,25 @@ std::vector<Output> catalogue() {
     };
 }
 
+// The pictures a dense screen would otherwise show scaled up: drawn once more at twice the
+// pixels under the same name with "@2x" before the extension.
+std::vector<Output> denseCatalogue() {
+    return {
+        {QStringLiteral("background_grey@2x.png"), windowBackground},
+        {QStringLiteral("background_3D_effect@2x.jpg"), studioBackdrop},
+        {QStringLiteral("background_grey_screen_03@2x.png"), screenFrame},
+        {QStringLiteral("background_grey_screen_mask_03@2x.png"), screenFrameMask},
+        {QStringLiteral("aperture_new_icon_bague_full@2x.png"), diaphragmClosed},
+        {QStringLiteral("aperture_new_icon_bague@2x.png"), diaphragmRing},
+        {QStringLiteral("Slider_background_07@2x.png"), sliderTrack},
+        {QStringLiteral("slider_cursor_08@2x.png"), sliderCursor},
+        {QStringLiteral("pointeurHaut@2x.png"), [] { return hyperfocalPointer(true); }},
+        {QStringLiteral("pointeurBas@2x.png"), [] { return hyperfocalPointer(false); }},
+        {QStringLiteral("background_checkBox_03@2x.png"), toggleTrack},
+        {QStringLiteral("background_checkBox_Button_03@2x.png"), toggleKnob},
+    };
+}
+
 const QString kSoundFile = QStringLiteral("Button Click 3.mp3");
 
 QTextStream& out() {
@@ -279,6 +298,10 @@ int main(int argc, char** argv) {
 
     for (const Output& o : catalogue())
         save(assets, o.fileName, o.draw());
+    setDensity(2);
+    for (const Output& o : denseCatalogue())
+        save(assets, o.fileName, o.draw());
+    setDensity(1);
     for (const QString& kind : bodyKinds()) {
         save(bodies, kind + QStringLiteral(".png"), bodyIllustration(kind));
         save(bodies, kind + QStringLiteral("@2x.png"), bodyIllustration(kind, 2));
