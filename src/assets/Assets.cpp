@@ -87,6 +87,13 @@ struct SoundSlot {
     QPointer<Sound> sound;
 };
 
+// Each catalogue picture's @2x version once it has been looked for (the picture itself when
+// there is none).
+std::map<const QImage*, QImage*>& denseVersions() {
+    static std::map<const QImage*, QImage*> dense;
+    return dense;
+}
+
 SoundSlot& soundSlot() {
     static SoundSlot slot;
     return slot;
@@ -139,6 +146,28 @@ Sound* ButtonClick3() {
     return slot.sound.data();
 }
 
+QImage* forScreen(QImage* base, double devicePixelRatio) {
+    if (!base || !(devicePixelRatio > 1))
+        return base;
+    std::map<const QImage*, QImage*>& dense = denseVersions();
+    if (const auto known = dense.find(base); known != dense.end())
+        return known->second;
+    QString name;
+    for (const auto& [fileName, slot] : pictureSlots()) {
+        if (slot.get() == base)
+            name = fileName;
+    }
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || name.contains(QLatin1String("@2x")))
+        return base; // not from the catalogue, or dense already
+    const QByteArray denseName = (name.left(dot) + QLatin1String("@2x") + name.mid(dot)).toUtf8();
+    QImage* found =
+        QFileInfo::exists(pathInResources(denseName.constData())) ? picture(denseName.constData()) : nullptr;
+    QImage* chosen = found && found->devicePixelRatio() > 1 ? found : base;
+    dense[base] = chosen;
+    return chosen;
+}
+
 QStringList assetFileNames() {
     QStringList names;
     for (const char* name : kPictureFiles)
@@ -148,6 +177,7 @@ QStringList assetFileNames() {
 }
 
 void resetAssetCacheForTesting() {
+    denseVersions().clear();
     pictureSlots().clear();
     delete soundSlot().sound.data();
     soundSlot().sound = nullptr;

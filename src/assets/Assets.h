@@ -71,6 +71,12 @@ QImage* apertureicon_32();
 QImage* splashScreeen();     // "splashScreeen.jpg"
 QImage* splashScreeenpask(); // "splashScreeen-pask.jpg"
 
+// The version of a catalogue picture for a screen of `devicePixelRatio` device pixels per window
+// pixel: above 1, the file's "@2x" version (device pixel ratio 2, the same size in window pixels)
+// when the data folder has one; otherwise `picture` itself. Loaded on first use and kept like
+// the picture; a missing "@2x" file is looked for once.
+QImage* forScreen(QImage* picture, double devicePixelRatio);
+
 // Every file of the catalogue, pictures first in catalogue order, the sound last.
 QStringList assetFileNames();
 

@@ -39,9 +39,10 @@ QImage newPicture(QSize size, double dpr, QImage::Format format, const QColor& f
 // the device pixels it covers.
 QImage atDensity(const QImage& picture, double dpr)
 {
-    if (dpr == 1.0 || picture.isNull())
+    if (picture.devicePixelRatio() == dpr || picture.isNull())
         return picture;
-    QImage scaled = picture.scaled(deviceSize(picture.size(), dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = picture.scaled(deviceSize(picture.deviceIndependentSize().toSize(), dpr), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);
     return scaled;
 }
@@ -95,14 +96,17 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
     if (size.isEmpty())
         return {};
     const double dpr = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QImage* ringFull = aperture_new_icon_bague_full();
+    const QImage* ringFull = forScreen(aperture_new_icon_bague_full(), dpr);
 
     // M, the ring's mask with the opening cut out (white = transparent).
     QImage mask = newPicture(size, dpr, QImage::Format_RGB32, Qt::white);
     {
         QPainter p(&mask);
-        if (ringFull)
-            p.drawImage(QPoint(0, 0), atDensity(maskOf(*ringFull).convertToFormat(QImage::Format_RGB32), dpr));
+        if (ringFull) {
+            QImage ringMask = maskOf(*ringFull).convertToFormat(QImage::Format_RGB32);
+            ringMask.setDevicePixelRatio(ringFull->devicePixelRatio());
+            p.drawImage(QPoint(0, 0), atDensity(ringMask, dpr));
+        }
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
@@ -132,7 +136,7 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
         p.drawEllipse(QRect(static_cast<int>(std::trunc(c.x() - 55)),
                             static_cast<int>(std::trunc(c.y() - 55)), 110, 110));
         p.drawImage(QPoint(0, 0), ring);
-        if (const QImage* top = aperture_new_icon_bague())
+        if (const QImage* top = forScreen(aperture_new_icon_bague(), dpr))
             p.drawImage(QPoint(0, 0), atDensity(*top, dpr));
         const QRect haloRect = apertureHaloRect(ecart, size);
         if (const QImage* halo = aperture_new_icon_halo(); halo && !haloRect.isEmpty()) {

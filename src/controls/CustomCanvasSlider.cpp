@@ -36,7 +36,7 @@ struct Track {
 
 Track trackOf(const QWidget& control)
 {
-    if (const QImage* track = Slider_background_07(); track && !track->isNull())
+    if (const QImage* track = forScreen(Slider_background_07(), control.devicePixelRatioF()); track && !track->isNull())
         return {logicalWidth(*track), logicalHeight(*track)};
     return {double(control.width()), double(control.height() - 15)};
 }
@@ -90,7 +90,7 @@ void CustomCanvasSlider::init()
     if (RegleBase.isNull())
         return;
     QPainter p(&RegleBase);
-    if (const QImage* picture = Slider_background_07())
+    if (const QImage* picture = forScreen(Slider_background_07(), devicePixelRatioF()))
         p.drawImage(QPoint(0, 0), *picture);
 
     p.setPen(kRulerGrey);
@@ -198,12 +198,13 @@ void CustomCanvasSlider::compose()
     const double atHyperfocal =
         Module_engines.gHyperfocale * (track.width - 2 * margeH) / (maximum / 1000.0) + margeH;
     const int b = whole(atHyperfocal);
-    if (const QImage* below = pointeurBas())
+    const qreal dpr = devicePixelRatioF();
+    if (const QImage* below = forScreen(pointeurBas(), dpr))
         p.drawImage(QPoint(whole(b - logicalWidth(*below) / 2), whole(track.height) - 15), *below);
-    if (const QImage* above = pointeurHaut())
+    if (const QImage* above = forScreen(pointeurHaut(), dpr))
         p.drawImage(QPoint(whole(b - logicalWidth(*above) / 2), 8), *above);
 
-    if (const QImage* cursor = slider_cursor_08()) {
+    if (const QImage* cursor = forScreen(slider_cursor_08(), dpr)) {
         const double x = value * longueur / (maximum - minimum) + margeH;
         p.drawImage(QPoint(whole(x - logicalWidth(*cursor) / 2), 0), *cursor);
     }

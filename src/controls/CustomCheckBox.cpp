@@ -18,6 +18,13 @@ CustomCheckBox::CustomCheckBox(QWidget* parent)
         setBackdrop(*track);
 }
 
+void CustomCheckBox::showEvent(QShowEvent* event)
+{
+    Canvas::showEvent(event);
+    if (const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF()))
+        setBackdrop(*track);
+}
+
 void CustomCheckBox::currentaction()
 {
     if (action)
@@ -45,11 +52,11 @@ void CustomCheckBox::handleMouseUp(QPoint)
 
 void CustomCheckBox::paintOver(QPainter& p)
 {
-    const QImage* track = background_checkBox_03();
+    const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF());
     const int trackWidth = track ? int(logicalWidth(*track)) : 0;
     const int trackHeight = track ? int(logicalHeight(*track)) : height();
 
-    if (const QImage* knob = background_checkBox_Button_03()) {
+    if (const QImage* knob = forScreen(background_checkBox_Button_03(), devicePixelRatioF())) {
         int knobX = value ? 0 : 18;
         if (clickDown) {
             clickDown = false;

@@ -32,6 +32,8 @@ protected:
     bool handleMouseDown(QPoint pos) override;
     void handleMouseUp(QPoint pos) override;
     void paintOver(QPainter& painter) override;
+    // The track for the screen the control is shown on.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace tavlor

@@ -111,13 +111,13 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        const QImage* bg = background_grey();
+        const qreal dpr = devicePixelRatioF();
+        const QImage* bg = forScreen(background_grey(), dpr);
         if (!bg || bg->isNull()) {
             p.fillRect(event->rect(), palette().color(QPalette::Window));
             return;
         }
         // Converted once to the screen's own pixel format and density, so each paint is a copy.
-        const qreal dpr = devicePixelRatioF();
         if (m_pixmap.isNull() || m_source != bg->cacheKey() || m_dpr != dpr) {
             const QSize device = (bg->deviceIndependentSize() * dpr).toSize();
             QImage fitted = bg->size() == device ? *bg : bg->scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

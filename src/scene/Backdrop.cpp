@@ -30,8 +30,8 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
     {
         QPainter p(&scene);
         if (c.toggles.Back3D) {
-            if (const QImage* decor = background_3D_effect())
-                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->size(), c.dpr));
+            if (const QImage* decor = forScreen(background_3D_effect(), c.dpr))
+                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
         }
         if (!sharp || sharp->isNull())
             return;

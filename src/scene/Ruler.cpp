@@ -312,8 +312,8 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     const EngineModule& e = Module_engines;
     const double dpr = c.dpr;
     const QImage* background = regle();
-    const QImage* frame = background_grey_screen();
-    const QImage* frameMask = background_grey_screen_mask();
+    const QImage* frame = forScreen(background_grey_screen(), c.dpr);
+    const QImage* frameMask = forScreen(background_grey_screen_mask(), c.dpr);
 
     // The ruler reads the focus distance, the scale and the margin: an aperture or focal change
     // gives the same picture again.
@@ -378,10 +378,10 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     QImage& mask = pictures::scratchPicture(pictures::RulerMask, size, QImage::Format_Grayscale8, dpr);
     mask.fill(0u);
     if (frameMask)
-        pictures::copyIntoMask(mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->size(), dpr),
+        pictures::copyIntoMask(mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
                                QPoint(0, -pictures::deviceSize(QSize(0, sceneHeight), dpr).height()));
     if (frame)
-        QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->size(), dpr));
+        QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     static pictures::OutputPool rulers;
     last = pictures::applyMask(ruler, mask, &rulers);
     lastKey = key;

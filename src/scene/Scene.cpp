@@ -66,9 +66,14 @@ PassKey passKey(const CameraProfile& profile, const SceneToggles& t, QSize scene
     k.sensorWidth = profile.sensorWidthMm;
     k.nearText = ConvertUnits(e.gDppn, QStringLiteral("m"), 2);
     k.farText = ConvertUnits(e.gDdpn, QStringLiteral("m"), 2);
-    const qint64 assets[8] = {keyOf(fonddecor()), keyOf(fonddecorFlou()), keyOf(gradient_left()),
-                              keyOf(gradient_right()), keyOf(background_3D_effect()), keyOf(regle()),
-                              keyOf(background_grey_screen()), keyOf(background_grey_screen_mask())};
+    const qint64 assets[8] = {keyOf(fonddecor()),
+                              keyOf(fonddecorFlou()),
+                              keyOf(gradient_left()),
+                              keyOf(gradient_right()),
+                              keyOf(forScreen(background_3D_effect(), dpr)),
+                              keyOf(regle()),
+                              keyOf(forScreen(background_grey_screen(), dpr)),
+                              keyOf(forScreen(background_grey_screen_mask(), dpr))};
     std::copy(std::begin(assets), std::end(assets), std::begin(k.assets));
     k.figures[0] = shapeOf(photographe());
     k.figures[1] = shapeOf(modele());
@@ -162,12 +167,13 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     static pictures::ScaledSlot frameMaskSlot;
     QImage& mask = pictures::scratchPicture(pictures::SceneMask, sceneSize, QImage::Format_Grayscale8, dpr);
     mask.fill(0u);
-    if (const QImage* frameMask = background_grey_screen_mask())
-        pictures::copyIntoMask(mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->size(), dpr),
-                               QPoint(0, 0));
-    if (const QImage* frame = background_grey_screen()) {
+    if (const QImage* frameMask = forScreen(background_grey_screen_mask(), dpr))
+        pictures::copyIntoMask(
+            mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+            QPoint(0, 0));
+    if (const QImage* frame = forScreen(background_grey_screen(), dpr)) {
         QPainter p(&picture);
-        p.drawImage(0, 0, pictures::scaledCached(frameSlot, *frame, frame->size(), dpr));
+        p.drawImage(0, 0, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     }
     static pictures::OutputPool scenes;
     pass.scene = pictures::applyMask(picture, mask, &scenes);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void sliderAndSwitchGeometry();
     void diaphragmPictures();
     void realFrameIconIsDoubleResolution();
+    void denseScreensGetThe2xVersions();
     void splashLeavesRoomForItsLabels();
     void figuresFitTheirPlacementRules();
     void bodyIllustrations();
@@ -182,10 +184,16 @@ void TestAssets::everyPictureLoadsThroughItsAccessor() {
 }
 
 void TestAssets::theFolderHoldsExactlyTheCatalogue() {
-    // Nothing missing and nothing extra ships: 53 pictures and the click.
+    // Nothing missing and nothing extra ships: 53 pictures and the click, and beside some
+    // pictures their @2x versions for dense screens.
     QStringList onDisk = QDir(kAssets).entryList(QDir::Files);
     onDisk.removeAll(QStringLiteral("CMakeLists.txt"));
     const QStringList catalogue = assetFileNames();
+    const QStringList dense = onDisk.filter(QStringLiteral("@2x")).filter(QRegularExpression(QStringLiteral("^(?!proxy_over)")));
+    for (const QString& name : dense) {
+        onDisk.removeAll(name);
+        QVERIFY2(catalogue.contains(QString(name).remove(QStringLiteral("@2x"))), qPrintable(name));
+    }
     QCOMPARE(QSet<QString>(onDisk.begin(), onDisk.end()),
              QSet<QString>(catalogue.begin(), catalogue.end()));
     QCOMPARE(catalogue.size(), 54);
@@ -477,6 +485,30 @@ void TestAssets::realFrameIconIsDoubleResolution() {
     QCOMPARE(icon->size(), QSize(92, 76));
     QCOMPARE(icon->devicePixelRatio(), 2.0);
     QCOMPARE(icon->deviceIndependentSize(), QSizeF(46, 38));
+}
+
+// Each @2x version is its picture at twice the pixels, and forScreen hands it out only to a
+// dense screen; a picture without one, or one that is dense already, is its own version.
+void TestAssets::denseScreensGetThe2xVersions() {
+    const QStringList dense = QDir(kAssets).entryList({QStringLiteral("*@2x.*")}, QDir::Files);
+    QVERIFY(dense.size() >= 12);
+    for (const QString& name : dense) {
+        if (name.startsWith(QLatin1String("proxy_over")))
+            continue;
+        const QImage base = read(QString(name).remove(QStringLiteral("@2x")));
+        QCOMPARE(read(name).size(), base.size() * 2);
+    }
+    QImage* track = Slider_background_07();
+    QVERIFY(track);
+    QCOMPARE(forScreen(track, 1.0), track);
+    QImage* denseTrack = forScreen(track, 2.0);
+    QVERIFY(denseTrack && denseTrack != track);
+    QCOMPARE(denseTrack->devicePixelRatio(), 2.0);
+    QCOMPARE(denseTrack->deviceIndependentSize(), QSizeF(track->size()));
+    QCOMPARE(forScreen(track, 1.5), denseTrack);
+    QCOMPARE(forScreen(zone_black(), 2.0), zone_black());
+    QCOMPARE(forScreen(proxy_over2x(), 2.0), proxy_over2x());
+    QCOMPARE(forScreen(nullptr, 2.0), nullptr);
 }
 
 void TestAssets::splashLeavesRoomForItsLabels() {
