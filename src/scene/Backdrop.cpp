@@ -27,19 +27,26 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
 
     const QImage* sharp = c.toggles.BackGround ? fonddecor() : nullptr;
     QRect photo;
-    {
-        QPainter p(&scene);
-        if (c.toggles.Back3D) {
-            if (const QImage* decor = forScreen(background_3D_effect(), c.dpr))
-                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
-        }
-        if (!sharp || sharp->isNull())
-            return;
+    if (sharp && !sharp->isNull()) {
         // The photograph fills the canvas width; its bottom lies gDecalTop below the canvas.
         const double ratio = static_cast<double>(sharp->height()) / sharp->width();
         const double bh = cw * ratio;
         const int yB = wholePart(ch - bh) + e.gDecalTop;
         photo = QRect(0, yB, cw, wholePart(cw * ratio));
+    }
+    // An opaque photograph over the whole canvas hides whatever lies under it: that is not
+    // drawn only to be covered (the 3D backdrop, the blur layer's white).
+    const auto covers = [&](const QImage* picture) {
+        return picture && !picture->isNull() && !picture->hasAlphaChannel() && photo.contains(QRect(0, 0, cw, ch));
+    };
+    {
+        QPainter p(&scene);
+        if (c.toggles.Back3D && !covers(sharp)) {
+            if (const QImage* decor = forScreen(background_3D_effect(), c.dpr))
+                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
+        }
+        if (!sharp || sharp->isNull())
+            return;
         if (!photo.isEmpty())
             p.drawImage(photo.topLeft(), pictures::scaledCached(sharpSlot, *sharp, photo.size(), c.dpr));
     }
@@ -52,7 +59,9 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         &pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8, c.dpr)};
     if (blur.image->isNull() || blur.mask->isNull())
         return;
-    blur.image->fill(0xFFFFFFFFu);
+    const QImage* blurred = fonddecorFlou();
+    if (!(covers(blurred) && blurred->size() == sharp->size()))
+        blur.image->fill(0xFFFFFFFFu);
 
     const int wL = wholePart((e.gDistance - e.gDppn * 0.7692307692307692) * g.s);
     const int wR = wholePart((e.gDdpn * 1.3 - e.gDistance) * g.s);
@@ -78,7 +87,7 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         }
     }
 
-    if (const QImage* blurred = fonddecorFlou(); blurred && !photo.isEmpty()) {
+    if (blurred && !photo.isEmpty()) {
         // The blurred photograph is read over the sharp one's extent.
         const QImage source = blurred->size() == sharp->size()
                                   ? *blurred
