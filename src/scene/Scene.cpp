@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "EngineState.h"
+#include "DistanceUnits.h"
 #include "Formatting.h"
 #include "Formulas.h"
 #include "PictureMask.h"
@@ -34,7 +35,8 @@ struct PassKey {
     double distance = 0, near = 0, far = 0, hyperfocal = 0;
     int focal = 0, marge = 0;
     QString sensorHeight, sensorWidth;
-    QString nearText, farText; // the limits as the labels show them, whatever the units
+    DistanceUnit unit = DistanceUnit::Metres; // of the labels, the real frame and the ruler
+    QString nearText, farText; // the limits as the labels show them
     qint64 assets[8] = {};
     quint64 figures[2] = {};
     bool operator==(const PassKey&) const = default;
@@ -64,8 +66,9 @@ PassKey passKey(const CameraProfile& profile, const SceneToggles& t, QSize scene
     k.marge = e.gMarge;
     k.sensorHeight = profile.sensorHeightMm;
     k.sensorWidth = profile.sensorWidthMm;
-    k.nearText = ConvertUnits(e.gDppn, QStringLiteral("m"), 2);
-    k.farText = ConvertUnits(e.gDdpn, QStringLiteral("m"), 2);
+    k.unit = distanceUnit();
+    k.nearText = distanceText(e.gDppn);
+    k.farText = distanceText(e.gDdpn);
     const qint64 assets[8] = {keyOf(fonddecor()),
                               keyOf(fonddecorFlou()),
                               keyOf(gradient_left()),

@@ -121,8 +121,10 @@ void TestShippedProfiles::eachProfile()
                  "formats give no pixel counts");
     }
 
-    QVERIFY2(!p.picture.isNull(), "no body picture: is the body column spelt as a drawn body?");
-    QCOMPARE(p.picture.size(), QSize(2 * kAreaWidth, 2 * kAreaHeight));
+    // The loader keeps the bytes; the picture is decoded when first asked for.
+    const QImage* picture = cameraPicture(Module_engines.CameraProfilesList[size_t(r)]);
+    QVERIFY2(picture, "no body picture: is the body column spelt as a drawn body?");
+    QCOMPARE(picture->size(), QSize(2 * kAreaWidth, 2 * kAreaHeight));
 }
 
 // No name twice in the menu, and the cameras listed by maker and then model, that is in the
