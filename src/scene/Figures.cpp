@@ -57,9 +57,12 @@ void drawFigure(QImage& scene, const PassContext& c, QImage* picture, double x, 
 
 // One line of the cone, from the apex to (kConeWidth, y), in cone-picture pixels. Lines leaving
 // the picture are cut a little outside it, so that huge slopes stay in the rasteriser's range
-// and the visible part is the same as for the whole line.
-void coneLine(QPainter& p, int y)
+// and the visible part is the same as for the whole line. `y` is computed in floating point: an
+// angle of view of 180 degrees (a focal length of 0) gives a slope past every integer.
+void coneLine(QPainter& p, double y)
 {
+    if (std::isnan(y))
+        return;
     QPointF end(kConeWidth, y);
     const double rise = y - kApexY;
     const double limit = kApexY + 2.0;
@@ -68,6 +71,10 @@ void coneLine(QPainter& p, int y)
     // Pixel centres, so that a horizontal line covers exactly one row.
     p.drawLine(QPointF(0.5, kApexY + 0.5), end + QPointF(0.5, 0.5));
 }
+
+// The end of a cone line `d` pixels off the axis at the picture's right edge, its fraction
+// dropped as for a whole pixel.
+double lineEnd(double d) { return std::trunc(kApexY + d); }
 
 // Height of the real frame at the focus distance for a half-angle of view in degrees.
 double realFrame(double distance, double halfAngle)
@@ -116,10 +123,10 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(0xFF, 0xC1, 0x19), 1));
     coneLine(p, kApexY);
-    coneLine(p, wholePart(kApexY + dV));
-    coneLine(p, wholePart(kApexY - dV));
-    coneLine(p, wholePart(kApexY + dH));
-    coneLine(p, wholePart(kApexY - dH));
+    coneLine(p, lineEnd(dV));
+    coneLine(p, lineEnd(-dV));
+    coneLine(p, lineEnd(dH));
+    coneLine(p, lineEnd(-dH));
 
     return QStringLiteral("Real frame : ") + distanceText(e.BC_1) + QStringLiteral(" x ") +
            distanceText(e.BC_2);

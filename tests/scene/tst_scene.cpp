@@ -154,6 +154,8 @@ private Q_SLOTS:
     void rulerMatchesTickByTick();
     void outsideTheFiniteWorld_data();
     void outsideTheFiniteWorld();
+    void coneAtHalfAWorld_data();
+    void coneAtHalfAWorld();
     void viewfinder_data();
     void viewfinder();
     void viewfinderPictureFails();
@@ -548,6 +550,46 @@ void TestScene::outsideTheFiniteWorld()
     QVERIFY(!m.viewfinder);
     QCOMPARE(Module_engines.gDecalTop, 50); // nothing written
     QCOMPARE(Module_engines.BC_1, bc1);
+}
+
+void TestScene::coneAtHalfAWorld_data()
+{
+    QTest::addColumn<QString>("shortSide");
+    QTest::addColumn<QString>("longSide");
+    QTest::addColumn<QString>("focal");
+    QTest::addColumn<bool>("straightUpAndDown"); // an angle of view of 180 degrees
+    QTest::newRow("focal 0") << "24" << "36" << "0" << true;
+    QTest::newRow("focal that is no number") << "24" << "36" << "abc" << true;
+    QTest::newRow("saturated sensor sides") << "184467440737095516.15" << "184467440737095516.15" << "50" << true;
+    QTest::newRow("no sensor and no focal: no angle at all") << "0" << "0" << "0" << false;
+}
+
+void TestScene::coneAtHalfAWorld()
+{
+    QFETCH(QString, shortSide);
+    QFETCH(QString, longSide);
+    QFETCH(QString, focal);
+    QFETCH(bool, straightUpAndDown);
+
+    SceneFields m;
+    runPass(m, 8, kAllOff, fullFrame(qPrintable(shortSide), qPrintable(longSide)), qPrintable(focal));
+    QVERIFY(m.pass);
+    QVERIFY(m.pass->realFrameText.startsWith(QStringLiteral("Real frame : ")));
+
+    // Where the apex lies: the photographer's eye, at the camera position.
+    const SceneGeometry g = sceneGeometry(kSceneCanvasSize);
+    const double cam = g.s * 1.53;
+    const double aspP = static_cast<double>(photographe()->width()) / photographe()->height();
+    const int apexX = wholePart(Module_engines.gMarge - cam * aspP + g.s * 0.7);
+    const int eye = wholePart(g.R - cam - 200 + Module_engines.gDecalTop) + 200;
+    const QImage scene = m.pass->scene.convertToFormat(QImage::Format_ARGB32);
+    // #FFC119, half covering its pixels: yellow, far less blue than green.
+    auto coneColour = [](QRgb c) { return qRed(c) > 200 && qBlue(c) < qGreen(c) - 60; };
+    // Half an angle of 90 degrees: both outer lines run straight up and straight down.
+    const int above = countPixels(scene, QRect(apexX - 1, 0, 3, eye - 4), coneColour);
+    const int below = countPixels(scene, QRect(apexX - 1, eye + 4, 3, scene.height() - eye - 4), coneColour);
+    QCOMPARE(above > (eye - 4) / 2, straightUpAndDown);
+    QCOMPARE(below > (scene.height() - eye - 4) / 2, straightUpAndDown);
 }
 
 void TestScene::viewfinder_data()
