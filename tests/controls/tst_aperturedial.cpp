@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace tavlor;
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
 
     void workedValues_data();
     void workedValues();
+    void closedFromItsEnd_data();
+    void closedFromItsEnd();
     void realPicturesKeepTheirShape();
     void denseScreen_data();
     void denseScreen();
@@ -123,6 +126,33 @@ void TestApertureDial::workedValues()
     writeFixture(QDir(m_dir.path()), true);
     dial = composeApertureDial(ecart, kDial);
     QCOMPARE(boundsOf(dial, kHalo), halo);
+}
+
+void TestApertureDial::closedFromItsEnd_data()
+{
+    QTest::addColumn<int>("ecart");
+    QTest::newRow("f/22.6") << 226;
+    QTest::newRow("f/32") << 320;
+    QTest::newRow("f/100") << 1000;
+    QTest::newRow("a huge typed number") << std::numeric_limits<int>::max();
+}
+
+void TestApertureDial::closedFromItsEnd()
+{
+    QFETCH(int, ecart);
+    // Every vertex at the centre: no opening, and no halo behind it.
+    const QPolygon opening = apertureOpening(ecart, kDial);
+    QCOMPARE(opening.size(), 10);
+    for (const QPoint& p : opening)
+        QCOMPARE(p, kCentre);
+    QVERIFY(apertureHaloRect(ecart, kDial).isEmpty());
+
+    writeFixture(QDir(m_dir.path()), true);
+    const QImage dial = composeApertureDial(ecart, kDial);
+    const QColor blade = bladeColour(apertureBladePicture(ecart));
+    QVERIFY(boundsOf(dial, QColor(Qt::white)).isEmpty());
+    QVERIFY(boundsOf(dial, kHalo).isEmpty());
+    QCOMPARE(dial.pixel(kCentre + QPoint(3, 3)), blade.rgba());
 }
 
 void TestApertureDial::realPicturesKeepTheirShape()
