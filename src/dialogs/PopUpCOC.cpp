@@ -73,8 +73,9 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     title->setWordWrap(true);
     whiteLabel(this, QStringLiteral("Label3"), QStringLiteral("Height"), QRect(87, 50, 68, 20), Qt::AlignHCenter, 10);
     whiteLabel(this, QStringLiteral("Label4"), QStringLiteral("Width"), QRect(220, 50, 68, 20), Qt::AlignHCenter, 10);
-    whiteLabel(this, QStringLiteral("Label5"), QStringLiteral("cm"), QRect(166, 70, 34, 20), Qt::AlignLeft, 10);
-    whiteLabel(this, QStringLiteral("Label6"), QStringLiteral("cm"), QRect(300, 70, 15, 20), Qt::AlignLeft, 10);
+    // The result has the unit of the entries, and it is given in millimetres.
+    whiteLabel(this, QStringLiteral("Label5"), QStringLiteral("mm"), QRect(166, 70, 34, 20), Qt::AlignLeft, 10);
+    whiteLabel(this, QStringLiteral("Label6"), QStringLiteral("mm"), QRect(300, 70, 15, 20), Qt::AlignLeft, 10);
     whiteLabel(this, QStringLiteral("Label7"), QStringLiteral("x"), QRect(178, 68, 31, 20), Qt::AlignHCenter);
 
     connect(PushButton1, &QPushButton::clicked, this, &PopUpCOC::calculate);
@@ -95,7 +96,10 @@ PopUpCOC* PopUpCOC::instance() { return g_sheet.data(); }
 void PopUpCOC::calculate()
 {
     const double c = calculatorCoC(leadingValue(TextField1->text()), leadingValue(TextField2->text()));
-    host_.setCocLabel(plainText(c) + QStringLiteral("mm"));
+    const QString result = plainText(c) + QStringLiteral("mm");
+    // Shown after "=" as well: the main window's label alone is small and out of sight.
+    TextField3->setText(result);
+    host_.setCocLabel(result);
 }
 
 void PopUpCOC::paintEvent(QPaintEvent* event)

@@ -229,6 +229,7 @@ void TestWindows::calculator()
     QCOMPARE(sheet.windowModality(), Qt::WindowModal);
     QCOMPARE(sheet.TextField1->text(), QStringLiteral("24")); // every showing starts afresh
     QCOMPARE(sheet.TextField2->text(), QStringLiteral("36"));
+    QVERIFY(sheet.TextField3->text().isEmpty());
     sheet.TextField1->clear();
     QTest::keyClicks(sheet.TextField1, height);
     sheet.TextField2->clear();
@@ -237,8 +238,11 @@ void TestWindows::calculator()
 
     QCOMPARE(host->calls, QStringList{QStringLiteral("coc:") + shown});
     QCOMPARE(Module_engines.gCoC, 0.019);
-    QVERIFY(sheet.TextField3->text().isEmpty());
+    QCOMPARE(sheet.TextField3->text(), shown);
     QVERIFY(sheet.isVisible());
+    // The entries are millimetres, as the result is.
+    for (const char* unit : {"Label5", "Label6"})
+        QCOMPARE(sheet.findChild<QLabel*>(QLatin1String(unit))->text(), QStringLiteral("mm"));
 
     QPointer<PopUpCOC> open = &sheet;
     QTest::mouseClick(sheet.PushButton2, Qt::LeftButton); // "Close"
