@@ -10,11 +10,41 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tavlor {
+namespace {
+
+// Digits and the point are what a distance is typed with. The key filter keeps other keys out;
+// this keeps them out of whatever else enters the field: a paste from the context menu or a
+// shortcut, a middle-click selection, a drop. Anything else is taken out of what arrives.
+class DistanceCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int keptBeforeCursor = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input[i];
+            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) {
+                kept += c;
+                if (i < pos)
+                    ++keptBeforeCursor;
+            }
+        }
+        input = kept;
+        pos = keptBeforeCursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent) : ClassBubbleWindow(parent), host_(host)
 {
@@ -32,6 +62,7 @@ PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent) : ClassBubbleWindow(pa
     TextField1->setStyleSheet(QStringLiteral(
         "QLineEdit { color: black; background: white; border: 1px solid #9a9a9a; border-radius: 10px; }"));
     TextField1->installEventFilter(this);
+    TextField1->setValidator(new DistanceCharacters(TextField1));
 }
 
 PopUpFocal& PopUpFocal::instance(DialogHost& host)

@@ -8,6 +8,7 @@
 #include "TestHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void showAt();
     void keyFilter_data();
     void keyFilter();
+    void pasteIsFiltered_data();
+    void pasteIsFiltered();
     void rangeCheck_data();
     void rangeCheck();
     void lowerLimitThenAccept_data();
@@ -169,6 +172,33 @@ void TestBubble::keyFilter()
     QCOMPARE(popup->TextField1->text(), shown.chopped(1).mid(1));
     QVERIFY(recorder->events.isEmpty());
     QVERIFY(popup->isVisible());
+}
+
+void TestBubble::pasteIsFiltered_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters and a sign") << "abc-9" << "19";
+    QTest::newRow("a distance with its unit") << "12.5 m" << "112.5";
+    QTest::newRow("nothing usable") << "abc" << "1";
+}
+
+void TestBubble::pasteIsFiltered()
+{
+    QFETCH(QString, pasted);
+    popup->show();
+    type(QStringLiteral("1"));
+    // Pasting from the clipboard, the way the context menu's Paste does.
+    QApplication::clipboard()->setText(pasted);
+    popup->TextField1->paste();
+    QTEST(popup->TextField1->text(), "shown");
+    // A middle click pastes the selection; the selection carries the same text here.
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->setText(pasted, QClipboard::Selection);
+        type(QStringLiteral("1"));
+        QTest::mouseClick(popup->TextField1, Qt::MiddleButton, {}, QPoint(70, 10));
+        QTEST(popup->TextField1->text(), "shown");
+    }
 }
 
 void TestBubble::rangeCheck_data()
