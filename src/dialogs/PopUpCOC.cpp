@@ -6,6 +6,8 @@
 #include "DialogHost.h"
 #include "Formatting.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -75,7 +77,8 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     whiteLabel(this, QStringLiteral("Label4"), QStringLiteral("Width"), QRect(220, 50, 68, 20), Qt::AlignHCenter, 10);
     // The result has the unit of the entries, and it is given in millimetres.
     whiteLabel(this, QStringLiteral("Label5"), QStringLiteral("mm"), QRect(166, 70, 34, 20), Qt::AlignLeft, 10);
-    whiteLabel(this, QStringLiteral("Label6"), QStringLiteral("mm"), QRect(300, 70, 15, 20), Qt::AlignLeft, 10);
+    // 22 points wide: "mm" does not fit the 15 points "cm" had.
+    whiteLabel(this, QStringLiteral("Label6"), QStringLiteral("mm"), QRect(300, 70, 22, 20), Qt::AlignLeft, 10);
     whiteLabel(this, QStringLiteral("Label7"), QStringLiteral("x"), QRect(178, 68, 31, 20), Qt::AlignHCenter);
 
     connect(PushButton1, &QPushButton::clicked, this, &PopUpCOC::calculate);
@@ -98,7 +101,16 @@ void PopUpCOC::calculate()
     const double c = calculatorCoC(leadingValue(TextField1->text()), leadingValue(TextField2->text()));
     const QString result = plainText(c) + QStringLiteral("mm");
     // Shown after "=" as well: the main window's label alone is small and out of sight.
+    // The field is 80 points wide: the face shrinks until the whole result shows, from its start.
+    QFont face = font();
+    if (face.pixelSize() <= 0)
+        face.setPixelSize(QFontInfo(face).pixelSize());
+    const int room = TextField3->contentsRect().width() - 8; // the field's own text margins
+    while (face.pixelSize() > 7 && QFontMetrics(face).horizontalAdvance(result) > room)
+        face.setPixelSize(face.pixelSize() - 1);
+    TextField3->setFont(face);
     TextField3->setText(result);
+    TextField3->setCursorPosition(0);
     host_.setCocLabel(result);
 }
 
