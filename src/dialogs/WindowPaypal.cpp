@@ -2,6 +2,8 @@
 
 #include "Feedback.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +25,20 @@ QLabel* blackLabel(QWidget* parent, const QString& name, const QString& text, QR
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     return label;
+}
+
+// Shrinks the label's font, a pixel at a time, until its whole text fits the label's box: the
+// seven lines were laid out for one face, and another face's line spacing cut the last one.
+void fitTextInBox(QLabel* label)
+{
+    QFont font = label->font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    const QRect box(QPoint(0, 0), label->size());
+    while (font.pixelSize() > 6 &&
+           QFontMetrics(font).boundingRect(box, int(label->alignment()), label->text()).height() > box.height())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
 }
 
 } // namespace
@@ -58,6 +74,7 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
     };
     QLabel* text = blackLabel(this, QStringLiteral("Label1"), message.join(QLatin1Char('\n')), QRect(94, 58, 397, 118));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitTextInBox(text);
     QLabel* title = blackLabel(this, QStringLiteral("Label2"), QStringLiteral("Donate..."), QRect(96, 37, 284, 20));
     QFont font = title->font();
     font.setPixelSize(16);

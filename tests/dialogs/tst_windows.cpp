@@ -58,6 +58,8 @@ private Q_SLOTS:
     void preferencesClose_data();
     void preferencesClose();
 
+    void donationMessageFits_data();
+    void donationMessageFits();
     void donation_data();
     void donation();
 
@@ -315,6 +317,36 @@ void TestWindows::preferencesClose()
     });
     WindowPrefs::showModal(&host->window);
     QVERIFY(soundOn);
+}
+
+void TestWindows::donationMessageFits_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("Helvetica, as laid out") << "Helvetica" << 13;
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 13;
+    QTest::newRow("a serif face") << "Liberation Serif" << 13;
+    QTest::newRow("a larger face") << "DejaVu Sans" << 16;
+}
+
+void TestWindows::donationMessageFits()
+{
+    // All seven lines of the message inside the label's box, in whatever face the platform gives.
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    const QFont previous = QApplication::font();
+    QFont font(face);
+    font.setPixelSize(pixels);
+    QApplication::setFont(font);
+    QPointer<WindowPaypal> sheet = &WindowPaypal::showSheet(&host->window);
+    const QLabel* message = sheet->findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(message->size(), QSize(397, 118));
+    const QRect needed = message->fontMetrics().boundingRect(message->rect(), int(message->alignment()), message->text());
+    QVERIFY2(needed.height() <= message->height(), qPrintable(QString::number(needed.height())));
+    QVERIFY(needed.width() <= message->width());
+    sheet->close();
+    QTRY_VERIFY(!sheet);
+    QApplication::setFont(previous);
 }
 
 void TestWindows::donation_data()
