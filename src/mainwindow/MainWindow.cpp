@@ -21,6 +21,7 @@
 #include "Scene.h"
 #include "Viewfinder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,9 +33,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <memory>
@@ -148,6 +152,47 @@ private:
     qreal m_dpr = 0;
 };
 
+// Keeps a box from taking the mouse wheel while it has no keyboard focus: scrolling past the
+// camera menu or the focal and aperture boxes must not change them.
+class WheelOnlyWithFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!widget->hasFocus()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The camera menu at its layout width: a name longer than the box ends in "…" instead of
+// running under the arrow. The open list is as wide as its longest name.
+class ElidingComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        // The label is drawn a pixel in from each side of the field.
+        option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 } // namespace
 
 MainWindow& MainWindow::instance()
@@ -202,8 +247,10 @@ MainWindow::MainWindow()
 
     buildControls();
     nameForAssistiveTechnology();
-    openControls();
+    // The handlers first: the camera menu's first selection may set the focal and aperture
+    // boxes (a camera with a built-in lens), and their change handling must see it.
     connectHandlers();
+    openControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -313,9 +360,15 @@ void MainWindow::buildControls()
     };
     ComboBox1 = combo("ComboBox1", {700, 331, 59, 20}, kAperturePresets, kLayoutAperturePreset);
     ComboBox2 = combo("ComboBox2", {404, 331, 77, 20}, kFocalPresets, kLayoutFocalPreset);
-    PopupMenu1 = new QComboBox(c);
+    acceptedAperture_ = ComboBox1->currentText();
+    PopupMenu1 = new ElidingComboBox(c);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->setGeometry(65, 332, 202, 20);
+    auto* wheelFilter = new WheelOnlyWithFocus(this);
+    for (QComboBox* box : {ComboBox1, ComboBox2, PopupMenu1}) {
+        box->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus either
+        box->installEventFilter(wheelFilter);
+    }
     Label20 = label(c, "Label20", {65, 310, 202, 20}, QStringLiteral("Camera or Sensor Type"), 16, false, kGrey, centre);
 
     auto toggle = [&](const char* name, QRect geo, const char* caption) {
@@ -415,17 +468,24 @@ void MainWindow::openControls()
 
     // The camera menu: profiles with their row as tag, separators between the groups.
     const std::vector<CameraMenuEntry> entries = cameraMenuEntries();
-    for (const CameraMenuEntry& entry : entries) {
-        if (entry.separator)
-            PopupMenu1->insertSeparator(PopupMenu1->count());
-        else
-            PopupMenu1->addItem(entry.text, entry.tag);
+    {
+        // Filling selects the first item on its own; the selection below applies it once.
+        const QSignalBlocker quiet(PopupMenu1);
+        for (const CameraMenuEntry& entry : entries) {
+            if (entry.separator)
+                PopupMenu1->insertSeparator(PopupMenu1->count());
+            else
+                PopupMenu1->addItem(entry.text, entry.tag);
+        }
+        PopupMenu1->setCurrentIndex(-1);
     }
+    QAbstractItemView* list = PopupMenu1->view();
+    list->setTextElideMode(Qt::ElideNone);
+    const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(PopupMenu1->width(), list->sizeHintForColumn(0) + frame));
     const int first = firstCameraEntry(entries);
-    if (first >= 0) {
-        PopupMenu1->setCurrentIndex(first);
-        cameraChanged();
-    }
+    if (first >= 0)
+        PopupMenu1->setCurrentIndex(first); // applies the profile through the change handler
     initViseur();
 }
 
@@ -435,6 +495,10 @@ void MainWindow::connectHandlers()
     connect(ComboBox2, &QComboBox::editTextChanged, this, [this](const QString&) { focalTextChanged(); });
     connect(ComboBox1, &QComboBox::editTextChanged, this, [this](const QString&) { apertureTextChanged(); });
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        // A menu taking the focus for a moment (Edition > Coller, say) ends no typing: the
+        // focus comes back to the box and the menu's command acts on what was typed.
+        if (QApplication::activePopupWidget())
+            return;
         apertureTypingDone_ = true;
         if (apertureBeingTyped(ComboBox1->currentText()))
             apertureTextChanged();
@@ -506,23 +570,37 @@ void MainWindow::connectHandlers()
     Canvas2->mouseEnter = arrows;
     Canvas2->mouseExit = arrows;
 
-    // The aperture dial: dragging right opens the diaphragm, left closes it.
+    // The aperture dial: dragging right opens the diaphragm, left closes it. The anchor is kept
+    // in the dial's range (6-220), so an f-number beyond it (32, or a huge typed one) cannot
+    // carry the drag's arithmetic out of bounds.
     CanvasAperture->mouseDown = [this](QPoint pos) {
         MainWindowState& w = mainWindowState;
-        w.lastEcart = wholePart(226 - 10 * leadingValue(ComboBox1->currentText()));
+        w.lastEcart = std::clamp(wholePart(226 - 10 * leadingValue(apertureBoxText())), 6, 220);
         w.gX = pos.x() - w.lastEcart;
+        dialPressX_ = pos.x();
+        dialMoved_ = false;
         return true;
     };
     CanvasAperture->mouseDrag = [this](QPoint pos) {
+        // A touch is no drag: until the pointer has moved sideways nothing changes.
+        if (!dialMoved_ && pos.x() == dialPressX_)
+            return;
+        dialMoved_ = true;
         MainWindowState& w = mainWindowState;
-        w.ecart = pos.x() - w.gX;
-        if (w.ecart > 220) {
+        const int position = pos.x() - w.gX;
+        if (position > 220) {
             w.lastEcart = 220;
             w.gX = pos.x() - 220;
             w.ecart = 220;
-        } else if (w.ecart < 6) {
-            w.ecart = 6;
+        } else if (position < 6) {
             w.gX = pos.x();
+            // Closing past the dial's end keeps an f-number it cannot show (32, say): writing
+            // its end value, 22, would open the diaphragm while the user closes it.
+            if (leadingValue(apertureBoxText()) > 22)
+                return;
+            w.ecart = 6;
+        } else {
+            w.ecart = position;
         }
         ComboBox1->setEditText(plainText((226 - w.ecart) / 10.0));
     };
@@ -657,7 +735,8 @@ void MainWindow::apertureTextChanged()
         return;
     if (localeValue(ComboBox1->currentText()) < 0.6)
         ComboBox1->setEditText(QStringLiteral("0.6")); // runs this handler again, then goes on
-    mainWindowState.ecart = wholePart(leadingValue(ComboBox1->currentText()) * 10);
+    acceptedAperture_ = ComboBox1->currentText();
+    mainWindowState.ecart = wholePart(leadingValue(acceptedAperture_) * 10);
     DrawAperture();
     calculation(*this);
     CanvasSlider1->refreshNow();
@@ -671,6 +750,7 @@ void MainWindow::cameraChanged()
     const QVariant tag = PopupMenu1->itemData(index);
     if (!tag.isValid())
         return; // a separator
+    PopupMenu1->setToolTip(PopupMenu1->currentText());
     applyCameraSelection(*this, tag.toInt());
 }
 
@@ -727,7 +807,12 @@ void MainWindow::DrawAperture()
 
 QString MainWindow::focalBoxText() const { return ComboBox2->currentText(); }
 
-QString MainWindow::apertureBoxText() const { return ComboBox1->currentText(); }
+QString MainWindow::apertureBoxText() const
+{
+    // A half-typed number is no aperture yet: other inputs keep computing with the last one.
+    const QString text = ComboBox1->currentText();
+    return apertureBeingTyped(text) ? acceptedAperture_ : text;
+}
 
 const CameraProfile* MainWindow::selectedProfile() const
 {
@@ -779,7 +864,21 @@ void MainWindow::setCocText(const QString& text) { Label12->setText(text); }
 
 void MainWindow::setCocHelpTag(const QString& tag) { Label12->setToolTip(tag); }
 
-void MainWindow::setCameraInfos(const QString& text) { CameraInfos->setText(text); }
+void MainWindow::setCameraInfos(const QString& text)
+{
+    // A line longer than the panel (a long model name) ends in "…"; the whole text is the tooltip.
+    const QFontMetrics metrics(CameraInfos->font());
+    const int width = CameraInfos->contentsRect().width();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    bool cut = false;
+    for (QString& line : lines) {
+        const QString shown = metrics.elidedText(line, Qt::ElideRight, width);
+        cut = cut || shown != line;
+        line = shown;
+    }
+    CameraInfos->setText(lines.join(QLatin1Char('\n')));
+    CameraInfos->setToolTip(cut ? text.trimmed() : QString());
+}
 
 void MainWindow::setCameraPicture(const QImage* p)
 {

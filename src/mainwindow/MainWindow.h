@@ -143,6 +143,12 @@ private:
 
     QWidget* content_ = nullptr;
     bool apertureTypingDone_ = false;
+    // The last aperture text the box accepted: what every pass reads while the box holds a
+    // number still being typed ("", "0", "0.").
+    QString acceptedAperture_;
+    // Where the last press on the aperture dial was, and whether the pointer has moved since.
+    int dialPressX_ = 0;
+    bool dialMoved_ = false;
     std::array<QLabel*, kResultLabelCount> results_{};
 };
 

@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "EngineState.h"
 #include "Formatting.h"
+#include "Formulas.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "ProfileLoader.h"
@@ -13,6 +14,7 @@
 #include "Assets.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,9 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
 
 using namespace tavlor;
 
@@ -37,8 +42,15 @@ private Q_SLOTS:
     void sliderLeftEndGivesLimitMinimum();
     void apertureDial_data();
     void apertureDial();
+    void apertureDialBeyondItsEnd_data();
+    void apertureDialBeyondItsEnd();
     void apertureFloor_data();
     void apertureFloor();
+    void halfTypedApertureKeepsTheLastOne_data();
+    void halfTypedApertureKeepsTheLastOne();
+    void editMenuActsAsItsShortcuts();
+    void wheelOnlyWithFocus_data();
+    void wheelOnlyWithFocus();
     void zoomRangeAndFocalSlider();
     void builtInLensLocksFocalBox();
     void paging();
@@ -190,6 +202,36 @@ void TestMainWindow::apertureDial()
     QCOMPARE(Module_engines.gOuverture, leadingValue(w->ComboBox1->currentText()));
 }
 
+void TestMainWindow::apertureDialBeyondItsEnd_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("f/32, a touch") << "32" << QList<int>{0} << "32";
+    QTest::newRow("f/32, closing further") << "32" << QList<int>{-20, -40} << "32";
+    QTest::newRow("f/32, opening") << "32" << QList<int>{0, 10} << "21";
+    QTest::newRow("f/32, closing then opening") << "32" << QList<int>{-20, -10} << "21.6";
+    QTest::newRow("huge, a touch") << "99999999999" << QList<int>{0} << "99999999999";
+    QTest::newRow("huge, closing") << "99999999999" << QList<int>{-5} << "99999999999";
+    QTest::newRow("huge, opening") << "99999999999" << QList<int>{30} << "19";
+}
+
+void TestMainWindow::apertureDialBeyondItsEnd()
+{
+    QFETCH(QString, start);
+    QFETCH(QList<int>, moves);
+    w->ComboBox1->setEditText(start);
+    QCOMPARE(mainWindowState.ecart, wholePart(leadingValue(start) * 10));
+    const QPoint press(70, 70);
+    QTest::mousePress(w->CanvasAperture, Qt::LeftButton, {}, press);
+    for (int dx : moves)
+        QTest::mouseMove(w->CanvasAperture, press + QPoint(dx, 0));
+    QTest::mouseRelease(w->CanvasAperture, Qt::LeftButton, {}, press + QPoint(moves.last(), 0));
+    QTEST(w->ComboBox1->currentText(), "text");
+    QCOMPARE(Module_engines.gOuverture, leadingValue(w->ComboBox1->currentText()));
+    w->ComboBox1->setEditText(QStringLiteral("4"));
+}
+
 void TestMainWindow::apertureFloor_data()
 {
     QTest::addColumn<QString>("typed");
@@ -214,6 +256,117 @@ void TestMainWindow::apertureFloor()
     QTEST(mainWindowState.ecart, "ecart");
     QCOMPARE(Module_engines.gOuverture, leadingValue(w->ComboBox1->currentText()));
     w->ComboBox1->setEditText(QStringLiteral("4"));
+}
+
+void TestMainWindow::halfTypedApertureKeepsTheLastOne_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("emptied") << "";
+    QTest::newRow("a zero") << "0";
+    QTest::newRow("a zero and the point") << "0.";
+}
+
+void TestMainWindow::halfTypedApertureKeepsTheLastOne()
+{
+    QFETCH(QString, typed);
+    focusAt(8.0);
+    w->ComboBox1->setEditText(QStringLiteral("2.8"));
+    const QString hyperfocal = w->resultLabel(ResultLabel::Label16)->text();
+    w->activateWindow();
+    QLineEdit* box = w->ComboBox1->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(w->ComboBox1->currentText(), typed);
+
+    // Other inputs run passes meanwhile: they compute with f/2.8, and the box keeps the typing.
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, QPoint(400, 20));
+    QTest::mouseMove(w->Canvas1, QPoint(420, 20));
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, QPoint(420, 20));
+    QCOMPARE(Module_engines.gOuverture, 2.8);
+    QCOMPARE(w->resultLabel(ResultLabel::Label16)->text(), hyperfocal);
+    QVERIFY(w->resultLabel(ResultLabel::Label18)->text() != QStringLiteral("\u221E"));
+    QTest::mouseClick(w->resultLabel(ResultLabel::Label16), Qt::LeftButton);
+    QVERIFY(std::isfinite(Module_engines.gDistance));
+    QCOMPARE(w->ComboBox1->currentText(), typed);
+
+    // Finishing the number takes it at once.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5.6"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Module_engines.gOuverture, 5.6);
+    QCOMPARE(mainWindowState.ecart, 56);
+    QVERIFY(w->resultLabel(ResultLabel::Label16)->text() != hyperfocal);
+}
+
+void TestMainWindow::editMenuActsAsItsShortcuts()
+{
+    // Cut and paste through the Edition menu: opening the menu takes the focus for a moment,
+    // which must leave the emptied box as it is.
+    auto fromMenu = [](const char* item) {
+        auto* menu = MenuBar1::shared()->findChild<QMenu*>(QStringLiteral("EditMenu"));
+        QVERIFY(menu);
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QApplication::activePopupWidget() == menu);
+        QAction* action = menu->findChild<QAction*>(QLatin1String(item));
+        if (!action) {
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(item))
+                    action = a;
+        }
+        QVERIFY(action);
+        action->trigger();
+        menu->close();
+    };
+    w->ComboBox1->setEditText(QStringLiteral("2.4"));
+    w->activateWindow();
+    QLineEdit* box = w->ComboBox1->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    fromMenu("EditCut");
+    QCOMPARE(w->ComboBox1->currentText(), QString());
+    fromMenu("EditPaste");
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("2.4"));
+    QCOMPARE(Module_engines.gOuverture, 2.4);
+    w->ComboBox1->setEditText(QStringLiteral("4"));
+}
+
+void TestMainWindow::wheelOnlyWithFocus_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("camera menu") << "PopupMenu1";
+    QTest::newRow("focal length") << "ComboBox2";
+    QTest::newRow("aperture") << "ComboBox1";
+}
+
+void TestMainWindow::wheelOnlyWithFocus()
+{
+    QFETCH(QString, box);
+    auto* combo = w->findChild<QComboBox*>(box);
+    QVERIFY(combo);
+    combo->setCurrentIndex(2);
+    auto wheel = [&] {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &event);
+    };
+    w->activateWindow();
+    combo->clearFocus();
+    QVERIFY(!combo->hasFocus());
+    wheel();
+    wheel();
+    QCOMPARE(combo->currentIndex(), 2);
+    QVERIFY(!combo->hasFocus());
+
+    combo->setFocus();
+    wheel();
+    QCOMPARE(combo->currentIndex(), 3);
+    w->PopupMenu1->setCurrentIndex(0);
+    w->ComboBox1->setEditText(QStringLiteral("4"));
+    w->ComboBox2->setEditText(QStringLiteral("50"));
 }
 
 void TestMainWindow::zoomRangeAndFocalSlider()
