@@ -92,6 +92,19 @@ public:
             flush();
     }
 
+    // The width of the label writeNumber writes for `value`.
+    double numberWidth(std::int64_t value) const
+    {
+        if (!m_digits || value < 0 || value >= 10000000)
+            return m_metrics.horizontalAdvance(plainText(static_cast<double>(value)));
+        double w = 0;
+        do {
+            w += m_advance[static_cast<std::size_t>(value % 10)];
+            value /= 10;
+        } while (value > 0);
+        return w;
+    }
+
     // Any label, centred on x (as writeNumber).
     void write(const QString& text, double x, int baseline, int width)
     {
@@ -305,6 +318,41 @@ Graduation graduationFor(double distance, double scale)
     return {scale / (10.0 / step), 10, step, step == 10};
 }
 
+// Ticks closer than this are thinned: just under the 3.975 pixels between tenths of a metre at
+// 8 m with the layout's sizes, so that a metric ruler at 8 m or nearer keeps every tick.
+constexpr double kThinnedBelow = 3.9;
+// Pixels of air between two labels.
+constexpr int kLabelAir = 4;
+
+// Which ticks are drawn: every stride-th, the smallest stride that puts drawn ticks at least
+// kThinnedBelow pixels apart (1 where they have room). The strides within a group divide it,
+// and keep the halfway mark where that one is long (1, 2, 5 tenths of a metre; 1, 5 metres past
+// 20 m; 1, 2, 3, 4, 6 inches); past a group they are 1, 2, 5, 10, 20, 50 ... groups. So the
+// long ticks are the last to go.
+std::int64_t tickStride(const Graduation& grad)
+{
+    const double perTick = grad.perTick;
+    if (!(perTick > 0) || perTick >= kThinnedBelow)
+        return 1;
+    for (int k = 2; k < grad.group; ++k) {
+        if (grad.group % k != 0 || (grad.longMiddle && (grad.group / 2) % k != 0))
+            continue;
+        if (k * perTick >= kThinnedBelow)
+            return k;
+    }
+    constexpr std::int64_t kLargest = 10'000'000'000'000'000;
+    const double perGroup = perTick * grad.group;
+    std::int64_t groups = 1;
+    while (static_cast<double>(groups) * perGroup < kThinnedBelow && groups < kLargest) {
+        std::int64_t decade = 1;
+        while (groups / decade >= 10)
+            decade *= 10;
+        const std::int64_t leading = groups / decade; // 1, 2 or 5
+        groups = (leading == 1 ? 2 : leading == 2 ? 5 : 10) * decade;
+    }
+    return groups * grad.group;
+}
+
 } // namespace
 
 std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext& c)
@@ -346,31 +394,30 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
         LabelWriter labels(painter, ruler, baseline);
 
         // Tick n lies at column int(n * perTick) from the camera; the ticks run until the first
-        // one at or beyond the picture's width. Far away many ticks share a pixel column: each
-        // column is drawn once, with its longest tick and its first label, which gives the same
-        // pixels as drawing every tick (white over white). Only where several labels share one
-        // column, a pile the eye cannot read, is the first of them the only one drawn.
+        // one at or beyond the picture's width. Far away the ticks crowd together and the labels
+        // pile up into a white band that tells nothing: ticks closer than the spacing at 8 m are
+        // thinned to every stride-th one, and a label is drawn only where it clears the last
+        // label drawn. Where they have room, every tick and every label is drawn.
+        const std::int64_t stride = tickStride(grad);
+        double lastLabelRight = -std::numeric_limits<double>::infinity();
         std::int64_t n = 0;
         int x = 0;
         while (x < width && perTick > 0) {
             x = column(n);
-            std::int64_t last = n; // the last tick in column x
-            if (x < width) {
-                last = std::max<std::int64_t>(n, static_cast<std::int64_t>(std::floor((x + 1) / perTick)));
-                while (last > n && column(last) > x)
-                    --last;
-                while (column(last + 1) <= x)
-                    ++last;
-            }
-            // The first tick from n on that starts a group, and the first that lies halfway.
-            const std::int64_t labelled = (n + group - 1) / group * group;
-            const std::int64_t middle = (n + group - 1 - group / 2) / group * group + group / 2;
-            const bool isLong = labelled <= last || (grad.longMiddle && middle <= last);
+            const bool labelled = n % group == 0;
+            const bool isLong = labelled || (grad.longMiddle && n % group == group / 2);
             drawTick(ruler, e.gMarge + x, isLong ? longTick : kShortTick, dpr);
-            // Every label is a whole number of the unit shown.
-            if (labelled <= last)
-                labels.writeNumber(labelled / group * grad.labelStep, e.gMarge + x, baseline, width);
-            n = last + 1;
+            if (labelled) {
+                // Every label is a whole number of the unit shown.
+                const std::int64_t value = n / group * grad.labelStep;
+                const double labelWidth = labels.numberWidth(value);
+                const int left = wholePart(e.gMarge + x - labelWidth / 2);
+                if (left >= lastLabelRight + kLabelAir) {
+                    labels.writeNumber(value, e.gMarge + x, baseline, width);
+                    lastLabelRight = left + labelWidth;
+                }
+            }
+            n += stride;
         }
     }
 

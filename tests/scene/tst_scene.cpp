@@ -78,8 +78,10 @@ QRect subjectRect()
     return QRect(wholePart(g.xS - hp * asp / 2.4), wholePart(g.R - hp + 20), wholePart(hp * asp), wholePart(hp));
 }
 
-// The ruler drawn tick by tick exactly as the graduation is defined, without any bound on the
-// work: the reference for the ruler the pass draws.
+// The ruler drawn tick by tick as the graduation is defined, without any bound on the work: the
+// reference for the ruler the pass draws. Ticks closer than 3.9 pixels are thinned to every k-th,
+// k the first of 1, 2, 5, 10, 20, 50 ... (1, 5, 10, 20, 50 ... beyond 20 m) that puts them that
+// far apart; a label is drawn only 4 pixels or more right of the last label drawn.
 QImage rulerTickByTick(QSize size, int sceneHeight)
 {
     const EngineModule& e = Module_engines;
@@ -95,23 +97,36 @@ QImage rulerTickByTick(QSize size, int sceneHeight)
     const int longTick = wholePart(size.height() * 0.3);
     const int baseline = wholePart(size.height() * 0.8 - 10);
     auto tick = [&](int x, int length) { p.fillRect(QRect(x, 0, 1, length + 1), QColor(0xFF, 0xFF, 0xFF)); };
+    const double perTick = s / (10.0 / step);
+    QList<qint64> strides{1};
+    for (qint64 decade = 1; decade < 1'000'000'000'000; decade *= 10)
+        strides << 2 * decade << 5 * decade << 10 * decade;
+    if (step == 10)
+        strides.removeOne(2);
+    qint64 stride = 1;
+    for (qint64 k : strides) {
+        stride = k;
+        if (k * perTick >= 3.9)
+            break;
+    }
     int x = 0;
-    int n = 0;
-    int phase = 10;
+    qint64 n = 0;
+    double lastRight = -1e9;
     while (x < size.width()) {
         x = wholePart(n * (s / (10.0 / step)));
         const int at = e.gMarge + x;
-        if (phase == 10) {
-            phase = 1;
-            tick(at, longTick);
-            const QString label = plainText(n / 10.0 * step);
-            p.drawText(QPointF(wholePart(e.gMarge + x - fm.horizontalAdvance(label) / 2), baseline), label);
-        } else if (phase == 5 && step == 10) {
-            phase = 6;
-            tick(at, longTick);
-        } else {
-            ++phase;
-            tick(at, 10);
+        if (n % stride == 0) {
+            if (n % 10 == 0) {
+                tick(at, longTick);
+                const QString label = plainText(n / 10.0 * step);
+                const int left = wholePart(e.gMarge + x - fm.horizontalAdvance(label) / 2);
+                if (left >= lastRight + 4) {
+                    p.drawText(QPointF(left, baseline), label);
+                    lastRight = left + fm.horizontalAdvance(label);
+                }
+            } else {
+                tick(at, step == 10 && n % 10 == 5 ? longTick : 10);
+            }
         }
         ++n;
     }
@@ -152,6 +167,8 @@ private Q_SLOTS:
     void ruler();
     void rulerMatchesTickByTick_data();
     void rulerMatchesTickByTick();
+    void rulerFarAwayCarriesInformation_data();
+    void rulerFarAwayCarriesInformation();
     void outsideTheFiniteWorld_data();
     void outsideTheFiniteWorld();
     void coneAtHalfAWorld_data();
@@ -510,8 +527,9 @@ void TestScene::rulerMatchesTickByTick_data()
     QTest::newRow("8 m") << 8.0;
     QTest::newRow("20 m") << 20.0;
     QTest::newRow("20.01 m") << 20.01;
-    QTest::newRow("700 m: ticks share columns") << 700.0;
-    QTest::newRow("3000 m: a label per column or so") << 3000.0;
+    QTest::newRow("10 m: ticks thinned to every 0.2 m") << 10.0;
+    QTest::newRow("700 m: to every 10 m") << 700.0;
+    QTest::newRow("3000 m: to every 50 m") << 3000.0;
 }
 
 void TestScene::rulerMatchesTickByTick()
@@ -522,6 +540,42 @@ void TestScene::rulerMatchesTickByTick()
     QVERIFY(m.pass && m.pass->ruler);
     const QImage expected = rulerTickByTick(kRulerCanvasSize, kSceneCanvasSize.height());
     QCOMPARE(*m.pass->ruler, expected);
+}
+
+void TestScene::rulerFarAwayCarriesInformation_data()
+{
+    QTest::addColumn<double>("distance");
+    QTest::newRow("20 m: two-digit labels") << 20.0;
+    QTest::newRow("952 m: 400 mm at f/5.6 on its hyperfocal distance") << 952.0;
+    QTest::newRow("500 km") << 500000.0;
+}
+
+void TestScene::rulerFarAwayCarriesInformation()
+{
+    // Far away the ruler stays a graduation: ticks with dark gaps between them, a few labels
+    // with air around them, never a white band.
+    QFETCH(double, distance);
+    SceneFields m;
+    runPass(m, distance);
+    QVERIFY(m.pass && m.pass->ruler);
+    const QImage ruler = m.pass->ruler->convertToFormat(QImage::Format_ARGB32);
+    const int from = Module_engines.gMarge;
+    const QRect ticks(from, 2, ruler.width() - 40 - from, 6);
+    const QRect labels(from + 10, 22, ruler.width() - 50 - from, 12);
+    const int tickPixels = countPixels(ruler, ticks, bright);
+    const int labelPixels = countPixels(ruler, labels, bright);
+    QVERIFY2(tickPixels < ticks.width() * ticks.height() / 3, qPrintable(QString::number(tickPixels)));
+    QVERIFY(tickPixels > 0);
+    QVERIFY2(labelPixels < labels.width() * labels.height() / 5, qPrintable(QString::number(labelPixels)));
+    QVERIFY(labelPixels > 20);
+    // Between two drawn ticks there are at least three dark columns.
+    int lastLit = -100;
+    for (int x = ticks.left(); x <= ticks.right(); ++x) {
+        if (!bright(ruler.pixel(x, 4)))
+            continue;
+        QVERIFY2(x - lastLit == 1 || x - lastLit >= 4, qPrintable(QStringLiteral("%1 after %2").arg(x).arg(lastLit)));
+        lastLit = x;
+    }
 }
 
 void TestScene::outsideTheFiniteWorld_data()
@@ -664,7 +718,7 @@ void TestScene::denseScreen_data()
     QTest::newRow("8 m, every toggle on") << 8.0 << SceneToggles{} << true;
     QTest::newRow("8 m, labels on white") << 8.0 << kColourOnly << true;
     QTest::newRow("0.5 m, figures larger than the scene") << 0.5 << SceneToggles{} << false;
-    QTest::newRow("500 km, labels piled up") << 500000.0 << SceneToggles{} << false;
+    QTest::newRow("500 km, thinned ticks and labels") << 500000.0 << SceneToggles{} << false;
 }
 
 void TestScene::denseScreen()
