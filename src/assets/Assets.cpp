@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -106,18 +107,51 @@ QString pathInResources(const char* fileName) {
     return QDir(folder).filePath(QString::fromUtf8(fileName));
 }
 
+// What a picture's file looked like when reading it failed. Reading it again gives the same
+// failure until the file changes: a picture too large to decode would otherwise be read from
+// disk, and warned about, in every pass.
+struct FileState {
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState fileState(const QString& path) {
+    const QFileInfo info(path);
+    return {info.exists(), info.exists() ? info.size() : 0, info.exists() ? info.lastModified() : QDateTime()};
+}
+
+std::map<QString, FileState>& failedReads() {
+    static std::map<QString, FileState> failed;
+    return failed;
+}
+
 QImage* picture(const char* fileName) {
-    std::unique_ptr<QImage>& slot = pictureSlots()[QString::fromUtf8(fileName)];
+    const QString name = QString::fromUtf8(fileName);
+    std::unique_ptr<QImage>& slot = pictureSlots()[name];
     if (slot)
         return slot.get();
     const QString path = pathInResources(fileName);
     if (path.isEmpty())
         return nullptr;
+    const FileState state = fileState(path);
+    auto& failed = failedReads();
+    if (const auto it = failed.find(path); it != failed.end() && it->second == state)
+        return nullptr;
     // QImageReader also reads the "@2x" suffix of a file name as a device pixel ratio of 2.
     QImageReader reader(path);
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        // A missing picture is the caller's to handle; one that is there and does not decode is
+        // a broken installation, worth a word, once.
+        if (state.exists)
+            qWarning("Tavlor: the picture %s cannot be read: %s", qUtf8Printable(path),
+                     qUtf8Printable(reader.errorString()));
+        failed[path] = state;
         return nullptr;
+    }
+    failed.erase(path);
     // Pictures with transparency are painted over and over; the premultiplied form is the one
     // QPainter draws fastest, and it keeps every alpha value.
     if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32_Premultiplied)
@@ -179,6 +213,7 @@ QStringList assetFileNames() {
 void resetAssetCacheForTesting() {
     denseVersions().clear();
     pictureSlots().clear();
+    failedReads().clear();
     delete soundSlot().sound.data();
     soundSlot().sound = nullptr;
     soundSlot().attempted = false;

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void oneSharedObjectPerPicture();
     void aPictureThatFailedIsTriedAgain_data();
     void aPictureThatFailedIsTriedAgain();
+    void aFailedPictureIsReadAgainOnlyOnceChanged();
     void theSoundIsTriedOnlyOnce();
     void noDataFolderMeansNothing();
 
@@ -309,6 +310,47 @@ void TestAssets::aPictureThatFailedIsTriedAgain() {
     QVERIFY(later);
     QCOMPARE(later->size(), QSize(45, 38));
     QCOMPARE(icon_APN(), later);
+}
+
+namespace {
+QStringList warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg)
+        warnings << text;
+}
+} // namespace
+
+void TestAssets::aFailedPictureIsReadAgainOnlyOnceChanged() {
+    // A backdrop too large for Qt's allocation limit: each pass asks for it again, and it must
+    // not be read, and warned about, every time.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    setResourcesFolderOverride(dir.path());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("fonddecor.jpg"));
+    QImage large(1200, 1000, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    QVERIFY(large.save(path, "JPG"));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1); // megabytes: 1200 x 1000 x 4 bytes is more
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    QCOMPARE(fonddecor(), nullptr);
+    const qsizetype afterFirst = warnings.size();
+    for (int pass = 0; pass < 20; ++pass)
+        QCOMPARE(fonddecor(), nullptr);
+    const QStringList seen = warnings;
+    qInstallMessageHandler(previous);
+    QImageReader::setAllocationLimit(limit);
+    QVERIFY(afterFirst >= 1);
+    QCOMPARE(seen.size(), afterFirst);
+    QVERIFY2(seen.filter(QStringLiteral("fonddecor.jpg")).size() == 1, qPrintable(seen.join(QLatin1Char('\n'))));
+    // Unchanged, the file is still not read, even with a limit it would pass now.
+    QCOMPARE(fonddecor(), nullptr);
+    // Changed, it is read again.
+    QVERIFY(large.scaled(600, 500).save(path, "JPG"));
+    QImage* later = fonddecor();
+    QVERIFY(later);
+    QCOMPARE(later->size(), QSize(600, 500));
 }
 
 void TestAssets::theSoundIsTriedOnlyOnce() {
