@@ -76,6 +76,11 @@ void coneLine(QPainter& p, double y)
 // dropped as for a whole pixel.
 double lineEnd(double d) { return std::trunc(kApexY + d); }
 
+// A position in the scene, its fraction dropped. A focus a hair from the camera puts the eye
+// millions of pixels off; kept within a million pixels of the picture, a position off it stays
+// off it and the cone picture's corners stay in the integer range.
+int pixelPosition(double x) { return wholePart(std::clamp(x, -1e6, 1e6)); }
+
 // Height of the real frame at the focus distance for a half-angle of view in degrees.
 double realFrame(double distance, double halfAngle)
 {
@@ -114,7 +119,7 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
     const double aspP = photographer && !photographer->isNull()
                             ? static_cast<double>(photographer->width()) / photographer->height()
                             : 0.7 / kCameraHeight;
-    const QPoint at(wholePart(e.gMarge - cam * aspP + g.s * 0.7), wholePart(g.R - cam + offset + e.gDecalTop));
+    const QPoint at(pixelPosition(e.gMarge - cam * aspP + g.s * 0.7), pixelPosition(g.R - cam + offset + e.gDecalTop));
 
     // Drawn straight into the scene, cut to where the cone picture would lie.
     QPainter p(&scene);

@@ -386,7 +386,9 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     const std::int64_t group = grad.group;
     const int longTick = wholePart(size.height() * 0.3);
     const int baseline = wholePart(size.height() * 0.8 - 10);
-    auto column = [&](std::int64_t n) { return wholePart(static_cast<double>(n) * perTick); };
+    // Columns at or past the width only end the loop (a tick there is off the picture); capped
+    // there, the column plus the margin stays in range for any scale.
+    auto column = [&](std::int64_t n) { return wholePart(std::min(static_cast<double>(n) * perTick, double(width))); };
 
     {
         QPainter painter(&ruler);

@@ -171,6 +171,8 @@ private Q_SLOTS:
     void rulerFarAwayCarriesInformation();
     void outsideTheFiniteWorld_data();
     void outsideTheFiniteWorld();
+    void aHairFromTheCamera_data();
+    void aHairFromTheCamera();
     void coneAtHalfAWorld_data();
     void coneAtHalfAWorld();
     void viewfinder_data();
@@ -604,6 +606,28 @@ void TestScene::outsideTheFiniteWorld()
     QVERIFY(!m.viewfinder);
     QCOMPARE(Module_engines.gDecalTop, 50); // nothing written
     QCOMPARE(Module_engines.BC_1, bc1);
+}
+
+void TestScene::aHairFromTheCamera_data()
+{
+    QTest::addColumn<double>("distance");
+    // "Go to hyperfocal" with a huge circle of confusion (a profile with saturated sides).
+    QTest::newRow("a nanometre") << 1e-9;
+    QTest::newRow("1e-300 m") << 1e-300;
+}
+
+void TestScene::aHairFromTheCamera()
+{
+    // Millions of pixels per metre: the eye, the cone and the ticks lie far off the picture, and
+    // no position on the way leaves the integer range (the sanitizer build checks that).
+    QFETCH(double, distance);
+    SceneFields m;
+    runPass(m, distance);
+    QVERIFY(m.pass && m.pass->ruler && m.viewfinder);
+    // The ruler: the "0" tick at the camera, nothing else.
+    const QImage ruler = m.pass->ruler->convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(bright(ruler.pixel(Module_engines.gMarge, 5)));
+    QCOMPARE(countPixels(ruler, QRect(Module_engines.gMarge + 10, 2, 600, 6), bright), 0);
 }
 
 void TestScene::coneAtHalfAWorld_data()
