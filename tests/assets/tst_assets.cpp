@@ -249,7 +249,7 @@ void TestAssets::aClickFileWithoutAudioIsSilent_data() {
     QTest::newRow("a picture") << png.readAll();
     QTest::newRow("noise") << noise;
     QTest::newRow("first frame cut short") << mp3.left(100);
-    QTest::newRow("ID3 tag and nothing else") << QByteArray("ID3\x04\0\0\0\0\0\x0a" + QByteArray(10, '\0'), 20);
+    QTest::newRow("ID3 tag and nothing else") << QByteArray("ID3\x04\0\0\0\0\0\x0a", 10) + QByteArray(10, '\0');
 }
 
 void TestAssets::aClickFileWithoutAudioIsSilent() {
