@@ -45,6 +45,20 @@ void Canvas::paintEvent(QPaintEvent*)
     if (!m_backdrop.isNull())
         painter.drawImage(QPoint(0, 0), m_backdrop); // at its logical size
     paintOver(painter);
+    if (hasFocus())
+        paintFocus(painter);
+}
+
+void Canvas::paintFocus(QPainter& painter) { paintFocusIndicator(painter, QRectF(rect())); }
+
+void paintFocusIndicator(QPainter& painter, const QRectF& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(kFocusColour), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 4, 4);
+    painter.restore();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)

@@ -43,6 +43,10 @@ protected:
     virtual void handleMouseDrag(QPoint pos);
     virtual void handleMouseUp(QPoint pos);
 
+    // Draws the focus indicator when the canvas has the keyboard focus (only canvases given a
+    // focus policy ever have it); by default around the whole canvas.
+    virtual void paintFocus(QPainter& painter);
+
     // Drawn over the backdrop in every paint. Painting happens whenever the platform asks
     // (also from grab()), so nothing here may start work of the owner's.
     virtual void paintOver(QPainter& painter);
@@ -58,6 +62,11 @@ private:
     QImage m_backdrop;
     bool m_pressTaken = false;
 };
+
+// The keyboard focus of a control drawn on a canvas or a label: a thin orange outline with
+// rounded corners, the orange the window's links take under the pointer.
+inline constexpr QRgb kFocusColour = 0xffffa84b;
+void paintFocusIndicator(QPainter& painter, const QRectF& area);
 
 // Logical size of a picture, for pictures drawn at a device pixel ratio other than 1.
 inline double logicalWidth(const QImage& picture) { return picture.deviceIndependentSize().width(); }

@@ -1,11 +1,13 @@
 #include "CustomCanvasSlider.h"
 
 #include "Assets.h"
+#include "ControlAccessible.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -47,6 +49,8 @@ CustomCanvasSlider::CustomCanvasSlider(QWidget* parent)
     : Canvas(parent)
 {
     longueur = whole(trackOf(*this).width) - 2 * margeH;
+    installControlAccessibility();
+    setFocusPolicy(Qt::StrongFocus); // a click focuses it, so the keys can take over from the mouse
 }
 
 QImage CustomCanvasSlider::newPicture() const
@@ -189,6 +193,10 @@ void CustomCanvasSlider::compose()
         value = minimum;
     if (value >= maximum)
         value = maximum;
+    if (value != m_announced) {
+        m_announced = value;
+        announceValue(this, value / unitsPerShown);
+    }
 
     tempPict.fill(Qt::transparent);
     QPainter p(&tempPict);
@@ -236,6 +244,51 @@ void CustomCanvasSlider::handleMouseDrag(QPoint pos)
 {
     value = valueFromPointer(pos.x());
     refreshNow();
+}
+
+void CustomCanvasSlider::moveTo(double target)
+{
+    double v = target;
+    if (!(v > LimitMinimum))
+        v = LimitMinimum;
+    v = std::min(double(maximum), v);
+    const QPoint at(whole(margeH + (maximum > minimum ? (v - minimum) * longueur / (maximum - minimum) : 0)),
+                    height() / 2);
+    const bool taken = Canvas::handleMouseDown(at);
+    value = v;
+    refreshNow();
+    if (taken)
+        Canvas::handleMouseUp(at);
+}
+
+void CustomCanvasSlider::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        moveTo(value - singleStep);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        moveTo(value + singleStep);
+        break;
+    case Qt::Key_PageDown:
+        moveTo(value - pageStep);
+        break;
+    case Qt::Key_PageUp:
+        moveTo(value + pageStep);
+        break;
+    case Qt::Key_Home:
+        moveTo(LimitMinimum);
+        break;
+    case Qt::Key_End:
+        moveTo(maximum);
+        break;
+    default:
+        Canvas::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void CustomCanvasSlider::paintOver(QPainter& painter)

@@ -18,6 +18,10 @@ namespace tavlor {
 //
 // The owner's mouseDown is asked first on a press (its answer decides whether drags and the
 // release follow); mouseUp is left entirely to the owner.
+//
+// The keyboard moves the value through the same owner handlers, as a press at the new place
+// and its release: Left/Down and Right/Up by `singleStep`, Page Down/Page Up by `pageStep`,
+// Home to LimitMinimum, End to maximum.
 class CustomCanvasSlider : public Canvas {
     Q_OBJECT
 public:
@@ -28,6 +32,9 @@ public:
     double minimum = 0.1;      // subtracted from maximum to form the span of the scale
     double LimitMinimum = 0;   // lowest value a mouse gesture can set
     QImage RegleBase;          // the ruler: track, marks and figures, built by init()
+    double singleStep = 1;     // arrow keys
+    double pageStep = 10;      // Page Up and Page Down
+    double unitsPerShown = 1;  // value units per unit told to assistive technology
 
     // Raised by display(), before the value is clamped and drawn.
     std::function<void()> valueChanged;
@@ -46,6 +53,10 @@ public:
     // maximum.
     double valueFromPointer(int x) const;
 
+    // Sets the value as a press and release at its place would, through the owner's handlers;
+    // clamped to LimitMinimum and maximum like a pointer's value.
+    void moveTo(double value);
+
     static constexpr int kFigureTextSize = 9;
 
 protected:
@@ -56,6 +67,7 @@ protected:
     void handleMouseDrag(QPoint pos) override;
     void paintOver(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     QImage tempPict;   // the composed picture of the control's size; null before opening
     int longueur = 0;  // length of the scale in points
@@ -69,6 +81,7 @@ private:
     void drawFeetMarks(QPainter& p, double span, double metres, double endFigureX, int markFoot, int baseline);
 
     bool m_displaying = false;
+    double m_announced = -1; // the value assistive technology was last told
 };
 
 } // namespace tavlor

@@ -2,7 +2,10 @@
 
 #include "Assets.h"
 
+#include "ControlAccessible.h"
+
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tavlor {
@@ -14,6 +17,8 @@ const QColor kCaptionGrey(0x71, 0x71, 0x71);
 CustomCheckBox::CustomCheckBox(QWidget* parent)
     : Canvas(parent)
 {
+    installControlAccessibility();
+    setFocusPolicy(Qt::TabFocus); // a click acts at once: it leaves the focus where it was
     if (const QImage* track = background_checkBox_03())
         setBackdrop(*track);
 }
@@ -29,6 +34,37 @@ void CustomCheckBox::currentaction()
 {
     if (action)
         action();
+}
+
+void CustomCheckBox::click()
+{
+    if (handleMouseDown({}))
+        handleMouseUp({});
+}
+
+void CustomCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space) {
+        Canvas::keyPressEvent(event);
+        return;
+    }
+    // A held key repeats its press; only the first one counts, as a held mouse button does.
+    if (!event->isAutoRepeat())
+        keyDown_ = handleMouseDown({});
+    event->accept();
+}
+
+void CustomCheckBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space) {
+        Canvas::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && keyDown_) {
+        keyDown_ = false;
+        handleMouseUp({});
+    }
+    event->accept();
 }
 
 bool CustomCheckBox::handleMouseDown(QPoint)
@@ -47,6 +83,7 @@ void CustomCheckBox::handleMouseUp(QPoint)
     clickDown = false;
     value = !value;
     update();
+    announceChecked(this);
     currentaction();
 }
 

@@ -10,7 +10,8 @@ namespace tavlor {
 
 // An on/off switch drawn from pictures, with a one-line caption to its right. A press shows
 // the knob half-way; the release, wherever the pointer is by then, plays the click, flips
-// `value` and raises `action`.
+// `value` and raises `action`. Space does the same from the keyboard: pressing it is the press,
+// letting it go the release.
 class CustomCheckBox : public Canvas {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
 
     // Raises action.
     void currentaction();
+    // A whole click, press and release, as assistive technology asks for it.
+    void click();
 
     static constexpr int kLabelTextSize = 10;
     static constexpr int kLabelWidth = 80;
@@ -34,6 +37,11 @@ protected:
     void paintOver(QPainter& painter) override;
     // The track for the screen the control is shown on.
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool keyDown_ = false;
 };
 
 } // namespace tavlor

@@ -180,11 +180,15 @@ void SplashWindow::mousePressEvent(QMouseEvent* event)
 
 void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Only a click dismisses the splash; Escape would merely hide it.
-    if (event->key() == Qt::Key_Escape)
+    // Escape dismisses it as a click does: closed, not merely hidden as QDialog would, so that
+    // a keyboard user is not held in the modal About box.
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
-    else
+        active = false;
+        close();
+    } else {
         QDialog::keyPressEvent(event);
+    }
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event)

@@ -21,9 +21,9 @@ QString applicationVersionText();
 QString shortVersionString();
 
 // The splash picture cut out by its mask, with the version and a credit line. At start-up it
-// shows without modality and hides itself after 4 seconds (or closes at the first click); as
-// the About box it shows modally and stays until clicked, unless the start-up splash never
-// timed out, in which case it times out instead.
+// shows without modality and hides itself after 4 seconds (or closes at the first click or
+// Escape); as the About box it shows modally and stays until clicked or Escape is pressed,
+// unless the start-up splash never timed out, in which case it times out instead.
 class SplashWindow final : public QDialog {
     Q_OBJECT
 public:

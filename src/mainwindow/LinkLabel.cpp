@@ -1,14 +1,23 @@
 #include "LinkLabel.h"
 
+#include "Canvas.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace tavlor {
 
 LinkLabel::LinkLabel(QWidget* parent) : ResultValueLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus); // a click acts at once: it leaves the focus where it was
     setColour(kNormal);
 }
+
+void LinkLabel::showColour() { setColour(hovered_ || hasFocus() ? kHover : kNormal); }
 
 void LinkLabel::setColour(QRgb colour)
 {
@@ -19,13 +28,15 @@ void LinkLabel::setColour(QRgb colour)
 
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
-    setColour(kHover);
+    hovered_ = true;
+    showColour();
     ResultValueLabel::enterEvent(event);
 }
 
 void LinkLabel::leaveEvent(QEvent* event)
 {
-    setColour(kNormal);
+    hovered_ = false;
+    showColour();
     ResultValueLabel::leaveEvent(event);
 }
 
@@ -47,6 +58,71 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
             mouseUp();
     }
     event->accept();
+}
+
+void LinkLabel::click()
+{
+    if (mouseDown && mouseDown() && mouseUp)
+        mouseUp();
+}
+
+namespace {
+bool pressesLink(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
+}
+} // namespace
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressesLink(*event)) {
+        ResultValueLabel::keyPressEvent(event);
+        return;
+    }
+    // A held key repeats its press; only the first one counts, as a held mouse button does.
+    if (!event->isAutoRepeat())
+        pressTaken_ = mouseDown && mouseDown();
+    event->accept();
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!pressesLink(*event)) {
+        ResultValueLabel::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && pressTaken_) {
+        pressTaken_ = false;
+        if (mouseUp)
+            mouseUp();
+    }
+    event->accept();
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    ResultValueLabel::focusInEvent(event);
+    showColour();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event)
+{
+    ResultValueLabel::focusOutEvent(event);
+    showColour();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    ResultValueLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focused link is underlined in its orange: an outline would not fit the label's
+    // height around a text of this size.
+    QPainter painter(this);
+    const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), this->text());
+    const double y = std::min(contentsRect().top() + fontMetrics().ascent() + 2.0, height() - 1.0);
+    painter.setPen(QPen(QColor::fromRgba(kFocusColour), 1.5));
+    painter.drawLine(QPointF(text.left(), y), QPointF(text.right(), y));
 }
 
 } // namespace tavlor

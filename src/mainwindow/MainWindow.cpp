@@ -10,6 +10,8 @@
 #include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
 #include "ApertureDial.h"
+#include "ApertureDialControl.h"
+#include "CanvasButton.h"
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Formatting.h"
@@ -257,8 +259,8 @@ MainWindow::MainWindow()
 void MainWindow::buildControls()
 {
     QWidget* c = content_;
-    auto canvas = [](QWidget* parent, const char* name, QRect geo, QImage* backdrop) {
-        auto* w = new Canvas(parent);
+    auto canvas = [](QWidget* parent, const char* name, QRect geo, QImage* backdrop, bool button = false) {
+        auto* w = button ? new CanvasButton(parent) : new Canvas(parent);
         w->setObjectName(QLatin1String(name));
         w->setGeometry(geo);
         w->setBackdrop(picture(backdrop));
@@ -295,7 +297,12 @@ void MainWindow::buildControls()
 
     // Created in stacking order: a later control lies above an earlier one.
     Canvas5 = canvas(c, "Canvas5", {592, 342, 271, 161}, zone_black());
-    CanvasAperture = canvas(c, "CanvasAperture", {656, 355, 142, 138}, aperture_new_icon_bague_full());
+    auto* dial = new ApertureDialControl(c);
+    dial->setObjectName(QStringLiteral("CanvasAperture"));
+    dial->setGeometry(656, 355, 142, 138);
+    dial->setBackdrop(picture(aperture_new_icon_bague_full()));
+    dial->fNumber = [this] { return leadingValue(ComboBox1->currentText()); };
+    CanvasAperture = dial;
     CanvasAperture->setCursor(Qt::SizeHorCursor);
     Canvas4 = canvas(c, "Canvas4", {313, 342, 271, 161}, zone_black());
 
@@ -388,6 +395,10 @@ void MainWindow::buildControls()
     CanvasSlider1 = new CustomCanvasSlider(c);
     CanvasSlider1->setObjectName(QStringLiteral("CanvasSlider1"));
     CanvasSlider1->setGeometry(46, 504, 800, 55);
+    // Keys move the focus distance by 10 cm, or 1 m a page; assistive technology reads metres.
+    CanvasSlider1->singleStep = 0.1 * Module_engines.gSliderScale;
+    CanvasSlider1->pageStep = 1.0 * Module_engines.gSliderScale;
+    CanvasSlider1->unitsPerShown = Module_engines.gSliderScale;
 
     Label25 = label(c, "Label25", {675, 334, 22, 20}, QStringLiteral("f/"), 16, true, kGrey, right);
     Label_Cadre = label(c, "Label_Cadre", {486, 706, 270, 20}, untitled, 13, false, kWhite, left, true);
@@ -410,9 +421,9 @@ void MainWindow::buildControls()
     Label10 = label(c, "Label10", {32, 697, 156, 20}, QStringLiteral("Hyperfocal distance :"), 0, false, kWhite, right);
     Canvas15 = canvas(c, "Canvas15", {437, 698, 46, 38}, proxy_over2x());
     Canvas17 = canvas(c, "Canvas17", {192, 696, 24, 24}, detail_focus_hyperfocale_OK());
-    ButNext = canvas(c, "ButNext", {282, 394, 28, 40}, Next1());
+    ButNext = canvas(c, "ButNext", {282, 394, 28, 40}, Next1(), true);
     CanvasViseur = canvas(c, "CanvasViseur", {483, 575, 216, 125}, nullptr);
-    ButPrevious = canvas(c, "ButPrevious", {18, 396, 28, 40}, Previous());
+    ButPrevious = canvas(c, "ButPrevious", {18, 396, 28, 40}, Previous(), true);
 
     // The window's caption lives in the title bar; the label stays hidden above the content.
     LabelTitleWindow = label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
@@ -455,11 +466,21 @@ void MainWindow::nameForAssistiveTechnology()
         {Label12, "Circle of confusion"}, {CameraInfos, "Camera information"},
         {Label_Cadre, "Real frame"}, {LabelFocalRange, "Focal length in the range"}};
     for (const Name& n : results)
-        setResultName(static_cast<ResultValueLabel*>(n.widget), n.name);
+        static_cast<ResultValueLabel*>(n.widget)->setCaption(QString::fromUtf8(n.name));
     // Where the platform names an input by its caption, the caption is its label.
     Label1->setBuddy(ComboBox2);
     Label2->setBuddy(ComboBox1);
     Label20->setBuddy(PopupMenu1);
+
+    // The keyboard goes through the window as it reads: the toggles, the three inputs, the
+    // controls of their panels from left to right, the distance slider, then the two links.
+    QWidget* const order[] = {PdCcolor, Back3D, BackGround, FlouEngine, dynamicflou,
+                              PopupMenu1, ComboBox2, ComboBox1,
+                              ButPrevious, ButNext, SliderFocalRange, CanvasAperture,
+                              CanvasSlider1,
+                              resultLabel(ResultLabel::Label22), resultLabel(ResultLabel::Label16)};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::openControls()
@@ -689,6 +710,9 @@ void MainWindow::open()
     mainWindowState.slider_focus = false;
     calculation(*this);
     CanvasSlider1->refreshNow();
+    // The keyboard starts in the focal-length box, the input typed most; Shift+Tab reaches the
+    // toggles above it.
+    ComboBox2->setFocus(Qt::OtherFocusReason);
     if (MenuBar1* bar = MenuBar1::shared())
         bar->MenuBarCoCtype_init([this](int mode) { MenuCoCtype_check(*this, mode); });
 }
@@ -707,11 +731,11 @@ void MainWindow::focalTextChanged()
         SliderFocalRange->setValue(Module_engines.gFocale);
         SliderFocalRange->setSingleStep(SliderFocalRange->maximum() - SliderFocalRange->minimum());
         SliderFocalRange->setPageStep(5);
-        LabelFocalRange->setText(QString::number(Module_engines.gFocale) + QStringLiteral("mm"));
+        setResultText(LabelFocalRange, QString::number(Module_engines.gFocale) + QStringLiteral("mm"));
     } else {
         Module_engines.gFocale = wholePart(leadingValue(t));
         SliderFocalRange->setEnabled(false);
-        LabelFocalRange->setText(QString());
+        setResultText(LabelFocalRange, QString());
     }
     calculation(*this);
     CanvasSlider1->refreshNow();
@@ -720,7 +744,7 @@ void MainWindow::focalTextChanged()
 void MainWindow::focalSliderChanged(int value)
 {
     Module_engines.gFocale = value;
-    LabelFocalRange->setText(QString::number(value) + QStringLiteral("mm"));
+    setResultText(LabelFocalRange, QString::number(value) + QStringLiteral("mm"));
     calculation(*this);
     CanvasSlider1->refreshNow();
 }
@@ -738,6 +762,7 @@ void MainWindow::apertureTextChanged()
     acceptedAperture_ = ComboBox1->currentText();
     mainWindowState.ecart = wholePart(leadingValue(acceptedAperture_) * 10);
     DrawAperture();
+    static_cast<ApertureDialControl*>(CanvasAperture)->fNumberChanged();
     calculation(*this);
     CanvasSlider1->refreshNow();
 }
@@ -826,7 +851,7 @@ const CameraProfile* MainWindow::selectedProfile() const
     return &Module_engines.CameraProfilesList[static_cast<std::size_t>(row)];
 }
 
-void MainWindow::setText(ResultLabel label, const QString& text) { resultLabel(label)->setText(text); }
+void MainWindow::setText(ResultLabel label, const QString& text) { setResultText(resultLabel(label), text); }
 
 void MainWindow::setHelpTag(ResultLabel label, const QString& tag) { resultLabel(label)->setToolTip(tag); }
 
@@ -856,11 +881,11 @@ void MainWindow::Create_simulation()
     Canvas1->setBackdrop(pass->scene);
     if (pass->ruler)
         Canvas2->setBackdrop(*pass->ruler);
-    Label_Cadre->setText(pass->realFrameText);
+    setResultText(Label_Cadre, pass->realFrameText);
     refreshViseur();
 }
 
-void MainWindow::setCocText(const QString& text) { Label12->setText(text); }
+void MainWindow::setCocText(const QString& text) { setResultText(Label12, text); }
 
 void MainWindow::setCocHelpTag(const QString& tag) { Label12->setToolTip(tag); }
 
@@ -876,7 +901,7 @@ void MainWindow::setCameraInfos(const QString& text)
         cut = cut || shown != line;
         line = shown;
     }
-    CameraInfos->setText(lines.join(QLatin1Char('\n')));
+    setResultText(CameraInfos, lines.join(QLatin1Char('\n')));
     CameraInfos->setToolTip(cut ? text.trimmed() : QString());
 }
 
@@ -943,7 +968,7 @@ void MainWindow::distanceEntered(double)
     CanvasSlider1->refreshNow();
 }
 
-void MainWindow::setCocLabel(const QString& text) { Label12->setText(text); }
+void MainWindow::setCocLabel(const QString& text) { setResultText(Label12, text); }
 
 void MainWindow::distanceUnitChanged()
 {

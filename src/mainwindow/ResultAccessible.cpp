@@ -1,28 +1,135 @@
 #include "ResultAccessible.h"
 
+#include "ControlAccessible.h"
+#include "LinkLabel.h"
+
 #include <QAccessibleWidget>
+#include <QStyle>
+#include <QFontMetricsF>
 #include <QLabel>
 
 namespace tavlor {
 namespace {
 
-class ResultAccessible final : public QAccessibleWidget {
+class ResultAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ResultAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    ResultAccessible(ResultValueLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        auto* label = static_cast<QLabel*>(widget());
         switch (t) {
         case QAccessible::Name:
-            return label->accessibleName();
+            return spokenName();
         case QAccessible::Value:
-            return label->text();
+            return label()->text();
         case QAccessible::Description:
-            return label->toolTip(); // the exact value, where the label has one
+            return label()->toolTip(); // the exact value, where the label has one
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+
+    // A link does what a click does.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (link())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && link())
+            link()->click();
+        else if (action == setFocusAction())
+            focusControl(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction() && link())
+            return {QStringLiteral("Return"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    // QAccessibleTextInterface: the shown text, read-only, without selection or caret.
+    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
+    int characterCount() const override { return int(label()->text().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        Q_UNUSED(offset)
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // Where a character stands on screen, for plain text laid out line by line.
+    QRect characterRect(int offset) const override
+    {
+        const QString all = label()->text();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetricsF metrics(label()->font());
+        const qsizetype lineStart = all.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+        const int line = int(all.left(lineStart).count(QLatin1Char('\n')));
+        qsizetype lineEnd = all.indexOf(QLatin1Char('\n'), offset);
+        if (lineEnd < 0)
+            lineEnd = all.size();
+        const QString lineText = all.mid(lineStart, lineEnd - lineStart);
+        const QRect area = label()->contentsRect();
+        double x = area.left();
+        const Qt::Alignment align = QStyle::visualAlignment(label()->layoutDirection(), label()->alignment());
+        if (align & Qt::AlignRight)
+            x = area.right() - metrics.horizontalAdvance(lineText);
+        else if (align & Qt::AlignHCenter)
+            x = area.left() + (area.width() - metrics.horizontalAdvance(lineText)) / 2;
+        x += metrics.horizontalAdvance(all.mid(lineStart, offset - lineStart));
+        const double y = area.top() + line * metrics.lineSpacing();
+        const QRectF r(x, y, metrics.horizontalAdvance(all.at(offset)), metrics.height());
+        return QRect(label()->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+
+private:
+    ResultValueLabel* label() const { return static_cast<ResultValueLabel*>(widget()); }
+    LinkLabel* link() const { return qobject_cast<LinkLabel*>(widget()); }
+
+    QString spokenName() const
+    {
+        QString caption = label()->caption();
+        if (caption.isEmpty())
+            caption = label()->accessibleName();
+        // The camera information runs over several lines: one phrase each.
+        QStringList lines = label()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString& line : lines)
+            line = line.trimmed();
+        lines.removeAll(QString());
+        const QString shown = lines.join(QStringLiteral(", "));
+        if (caption.isEmpty())
+            return shown;
+        return shown.isEmpty() ? caption : caption + QStringLiteral(": ") + shown;
     }
 };
 
@@ -31,7 +138,9 @@ public:
 QAccessibleInterface* resultFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String(ResultValueLabel::staticMetaObject.className()))
-        return new ResultAccessible(static_cast<QLabel*>(object));
+        return new ResultAccessible(static_cast<ResultValueLabel*>(object), QAccessible::StaticText);
+    if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
+        return new ResultAccessible(static_cast<ResultValueLabel*>(object), QAccessible::Link);
     return nullptr;
 }
 
@@ -46,9 +155,24 @@ ResultValueLabel::ResultValueLabel(QWidget* parent) : QLabel(parent)
     Q_UNUSED(installed)
 }
 
-void setResultName(ResultValueLabel* label, const char* accessibleName)
+void ResultValueLabel::setText(const QString& text)
 {
-    label->setAccessibleName(QString::fromUtf8(accessibleName));
+    const QString old = QLabel::text();
+    if (old == text)
+        return;
+    // QLabel tells of the name's change itself while the widget has no accessible name of its
+    // own, which is why the caption lives apart from it.
+    QLabel::setText(text);
+    QAccessibleTextUpdateEvent event(this, 0, old, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void setResultText(QLabel* label, const QString& text)
+{
+    if (auto* result = qobject_cast<ResultValueLabel*>(label))
+        result->setText(text);
+    else
+        label->setText(text);
 }
 
 } // namespace tavlor

@@ -4,14 +4,29 @@
 
 namespace tavlor {
 
-// A label that shows a result. A screen reader reads its name as what the value is
-// ("Hyperfocal distance") and its value as the label's current text ("18.52m").
+// A label that shows a result. A screen reader reads it as its caption and the text shown, in
+// the name ("Hyperfocal distance: 18.52m"), so that it is spoken in full wherever it is met;
+// the shown text alone through its text interface and as its value, and the exact value, where
+// the label has one, as its description. Every change of the text is told to assistive
+// technology: the name's change by QLabel itself, the text's change by setText() below.
 class ResultValueLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ResultValueLabel(QWidget* parent = nullptr);
+
+    // What the result is ("Hyperfocal distance"), for assistive technology.
+    void setCaption(const QString& caption) { caption_ = caption; }
+    const QString& caption() const { return caption_; }
+
+    // Shows a new text and tells assistive technology what changed. Hides QLabel::setText:
+    // call it through this class (or setResultText below), not through a QLabel pointer.
+    void setText(const QString& text);
+
+private:
+    QString caption_;
 };
 
-void setResultName(ResultValueLabel* label, const char* accessibleName);
+// Sets a label's text, telling assistive technology when the label shows a result.
+void setResultText(QLabel* label, const QString& text);
 
 } // namespace tavlor

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void splashLooks();
     void startupSplashTimesOut();
     void clickClosesStartupSplash();
+    void aboutAfterTimeoutStaysUntilClicked_data();
     void aboutAfterTimeoutStaysUntilClicked();
     void aboutAfterClickTimesOut();
 
@@ -169,21 +170,40 @@ void TestWindows::clickClosesStartupSplash()
     QVERIFY(!splash);
 }
 
+void TestWindows::aboutAfterTimeoutStaysUntilClicked_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("a click") << false;
+    QTest::newRow("Escape") << true; // a keyboard user is not held in the modal box
+}
+
 void TestWindows::aboutAfterTimeoutStaysUntilClicked()
 {
+    QFETCH(bool, escape);
     appState.gSplashscreen_first = false;
+    bool keyClosedIt = false;
     bool timerWasOff = false;
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         SplashWindow* splash = SplashWindow::instance();
         timerWasOff = splash && !splash->Timer1->isActive();
         wasModal = splash && splash->isModal() && splash->isVisible();
-        clickSplash(splash);
+        if (escape) {
+            QTest::keyClick(splash, Qt::Key_Escape);
+            keyClosedIt = !splash->isVisible();
+            if (!keyClosedIt)
+                clickSplash(splash); // so that the modal showing ends and the failure shows
+        } else {
+            clickSplash(splash);
+        }
     });
-    SplashWindow::showAbout(); // returns once the click closed it
+    SplashWindow::showAbout(); // returns once the click or the key closed it
     QVERIFY(timerWasOff);
     QVERIFY(wasModal);
+    QVERIFY(!escape || keyClosedIt);
     QVERIFY(!appState.gSplashscreen_first);
+    flushDeletes();
+    QVERIFY(!SplashWindow::instance()); // closed, not merely hidden
 }
 
 void TestWindows::aboutAfterClickTimesOut()

@@ -1,6 +1,8 @@
 // The main window driven as a person would: real mouse and key events on the offscreen
 // platform, over the shipped profiles and pictures.
+#include "ApertureDialControl.h"
 #include "Canvas.h"
+#include "CustomCheckBox.h"
 #include "CustomCanvasSlider.h"
 #include "DataFolder.h"
 #include "EngineState.h"
@@ -60,6 +62,12 @@ private Q_SLOTS:
     void menuBarAndCocModes();
     void accessibleNames_data();
     void accessibleNames();
+    void keysMoveFocusDistance_data();
+    void keysMoveFocusDistance();
+    void keysTurnApertureDial_data();
+    void keysTurnApertureDial();
+    void keysAndAssistiveTechnologyClick();
+    void tabFollowsReadingOrder();
     void quitAsksOnce(); // last: it closes the window
 
 private:
@@ -509,9 +517,20 @@ void TestMainWindow::accessibleNames()
     QFETCH(bool, textIsValue);
     auto* widget = w->findChild<QWidget*>(object);
     QVERIFY(widget);
-    QCOMPARE(widget->accessibleName(), name);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(a);
+    if (textIsValue) {
+        // A result is spoken in full from its name; its text is the text shown.
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(": ") + label->text());
+        QCOMPARE(a->text(QAccessible::Value), label->text());
+        QAccessibleTextInterface* text = a->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), label->text());
+        return;
+    }
+    QCOMPARE(widget->accessibleName(), name);
     if (qobject_cast<QComboBox*>(widget)) {
         // Some platforms name a box by its value and its caption through a label relation.
         const auto labels = a->relations(QAccessible::Label);
@@ -519,10 +538,121 @@ void TestMainWindow::accessibleNames()
     } else {
         QCOMPARE(a->text(QAccessible::Name), name);
     }
-    if (textIsValue) {
-        auto* label = qobject_cast<QLabel*>(widget);
-        QVERIFY(!label->text().isEmpty());
-        QCOMPARE(a->text(QAccessible::Value), label->text());
+}
+
+void TestMainWindow::keysMoveFocusDistance_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("metres");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 8.1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 8.1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 7.9;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 7.9;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 9.0;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 7.0;
+    QTest::newRow("Home: the slider's lower limit") << int(Qt::Key_Home) << 0.4;
+    QTest::newRow("End") << int(Qt::Key_End) << 50.0;
+}
+
+void TestMainWindow::keysMoveFocusDistance()
+{
+    QFETCH(int, key);
+    QFETCH(double, metres);
+    focusAt(8.0);
+    QTest::keyClick(w->CanvasSlider1, Qt::Key(key));
+    QCOMPARE(Module_engines.gDistance, metres);
+    QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), ConvertUnits(metres));
+    // As after a release of the mouse, the slider follows the distance again.
+    QVERIFY(!mainWindowState.slider_focus);
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(w->CanvasSlider1)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), metres);
+    QCOMPARE(value->minimumValue().toDouble(), 0.4);
+    QCOMPARE(value->maximumValue().toDouble(), 50.0);
+}
+
+void TestMainWindow::keysTurnApertureDial_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Right opens") << int(Qt::Key_Right) << "5.1";
+    QTest::newRow("Up opens") << int(Qt::Key_Up) << "5.1";
+    QTest::newRow("Left closes") << int(Qt::Key_Left) << "6.1";
+    QTest::newRow("Down closes") << int(Qt::Key_Down) << "6.1";
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "3.6";
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "7.6";
+    QTest::newRow("Home: fully open") << int(Qt::Key_Home) << "0.6";
+    QTest::newRow("End: fully closed") << int(Qt::Key_End) << "22";
+}
+
+void TestMainWindow::keysTurnApertureDial()
+{
+    QFETCH(int, key);
+    w->ComboBox1->setEditText(QStringLiteral("5.6"));
+    QTest::keyClick(w->CanvasAperture, Qt::Key(key));
+    QTEST(w->ComboBox1->currentText(), "text");
+    QCOMPARE(Module_engines.gOuverture, leadingValue(w->ComboBox1->currentText()));
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(w->CanvasAperture)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), Module_engines.gOuverture);
+    // Assistive technology sets an f-number through the same drag.
+    value->setCurrentValue(8.0);
+    QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("8"));
+    w->ComboBox1->setEditText(QStringLiteral("4.5"));
+}
+
+void TestMainWindow::keysAndAssistiveTechnologyClick()
+{
+    // A toggle: Space is a click, with its pass (the scene is drawn anew).
+    auto checked = [](QWidget* t) { return QAccessible::queryAccessibleInterface(t)->state().checked; };
+    QVERIFY(w->FlouEngine->value && checked(w->FlouEngine));
+    const qint64 scene = w->Canvas1->backdrop().cacheKey();
+    QTest::keyClick(w->FlouEngine, Qt::Key_Space);
+    QVERIFY(!w->FlouEngine->value);
+    QVERIFY(!checked(w->FlouEngine));
+    QVERIFY(w->Canvas1->backdrop().cacheKey() != scene);
+    QVERIFY(w->Back3D->value);
+    QAccessible::queryAccessibleInterface(w->FlouEngine)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    QVERIFY(w->FlouEngine->value);
+
+    // The paging buttons: Enter and Space, and a press from assistive technology.
+    QTest::keyClick(w->ButNext, Qt::Key_Return);
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 1);
+    QTest::keyClick(w->ButPrevious, Qt::Key_Space);
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
+    QAccessibleInterface* next = QAccessible::queryAccessibleInterface(w->ButNext);
+    QCOMPARE(next->role(), QAccessible::Button);
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 1);
+    QTest::keyClick(w->ButPrevious, Qt::Key_Return);
+    QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
+
+    // The hyperfocal link: Enter focuses there, as its click does.
+    focusAt(8.0);
+    QLabel* hyperfocal = w->resultLabel(ResultLabel::Label16);
+    QCOMPARE(QAccessible::queryAccessibleInterface(hyperfocal)->role(), QAccessible::Link);
+    QTest::keyClick(hyperfocal, Qt::Key_Return);
+    QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
+    QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), QStringLiteral("\u221E"));
+}
+
+void TestMainWindow::tabFollowsReadingOrder()
+{
+    w->ComboBox2->setEditText(QStringLiteral("50")); // no zoom range: the focal-range slider is off
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QWidget*> order = {w->PdCcolor, w->Back3D, w->BackGround, w->FlouEngine, w->dynamicflou,
+                                   w->PopupMenu1, w->ComboBox2, w->ComboBox1, w->ButPrevious, w->ButNext,
+                                   w->CanvasAperture, w->CanvasSlider1,
+                                   w->resultLabel(ResultLabel::Label22), w->resultLabel(ResultLabel::Label16)};
+    w->PdCcolor->setFocus(Qt::TabFocusReason);
+    for (QWidget* expected : order) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused == expected || expected->isAncestorOf(focused),
+                 qPrintable(QStringLiteral("%1 has the focus instead of %2")
+                                .arg(focused ? focused->objectName() : QStringLiteral("nothing"), expected->objectName())));
+        QTest::keyClick(focused, Qt::Key_Tab);
     }
 }
 

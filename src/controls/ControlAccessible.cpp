@@ -1,0 +1,219 @@
+#include "ControlAccessible.h"
+
+#include "ApertureDialControl.h"
+#include "CanvasButton.h"
+#include "CustomCanvasSlider.h"
+#include "CustomCheckBox.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace tavlor {
+
+namespace {
+
+// The base class offers "set focus" for a focusable widget; each control adds its own.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* w, QAccessible::Role role, QStringList actions, QStringList keys)
+        : QAccessibleWidget(w, role), actions_(std::move(actions)), keys_(std::move(keys))
+    {
+    }
+
+    QStringList actionNames() const override { return actions_ + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (actions_.contains(action))
+            perform(action);
+        else if (action == setFocusAction())
+            focusControl(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return actions_.contains(action) ? keys_ : QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+protected:
+    virtual void perform(const QString& action) = 0;
+
+private:
+    QStringList actions_;
+    QStringList keys_;
+};
+
+class ToggleAccessible final : public ControlAccessible {
+public:
+    explicit ToggleAccessible(CustomCheckBox* w)
+        : ControlAccessible(w, QAccessible::CheckBox, {toggleAction()}, {QStringLiteral("Space")})
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return toggle()->label;
+        return ControlAccessible::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ControlAccessible::state();
+        s.checkable = true;
+        s.checked = toggle()->value;
+        return s;
+    }
+
+protected:
+    void perform(const QString&) override { toggle()->click(); }
+
+private:
+    CustomCheckBox* toggle() const { return static_cast<CustomCheckBox*>(widget()); }
+};
+
+class ButtonAccessible final : public ControlAccessible {
+public:
+    explicit ButtonAccessible(CanvasButton* w)
+        : ControlAccessible(w, QAccessible::Button, {pressAction()},
+                            {QStringLiteral("Space"), QStringLiteral("Return")})
+    {
+    }
+
+protected:
+    void perform(const QString&) override { static_cast<CanvasButton*>(widget())->click(); }
+};
+
+// A slider with a value: the base of the distance slider and the aperture dial.
+class ValueAccessible : public ControlAccessible, public QAccessibleValueInterface {
+public:
+    ValueAccessible(QWidget* w, QStringList keys)
+        : ControlAccessible(w, QAccessible::Slider, {increaseAction(), decreaseAction()}, std::move(keys))
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return ControlAccessible::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(currentValue().toDouble());
+        return ControlAccessible::text(t);
+    }
+};
+
+class DistanceSliderAccessible final : public ValueAccessible {
+public:
+    explicit DistanceSliderAccessible(CustomCanvasSlider* w)
+        : ValueAccessible(w, {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Page Up"),
+                              QStringLiteral("Page Down"), QStringLiteral("Home"), QStringLiteral("End")})
+    {
+    }
+
+    QVariant currentValue() const override { return s()->value / s()->unitsPerShown; }
+    void setCurrentValue(const QVariant& v) override { s()->moveTo(v.toDouble() * s()->unitsPerShown); }
+    QVariant maximumValue() const override { return s()->maximum / s()->unitsPerShown; }
+    QVariant minimumValue() const override { return s()->LimitMinimum / s()->unitsPerShown; }
+    QVariant minimumStepSize() const override { return s()->singleStep / s()->unitsPerShown; }
+
+protected:
+    void perform(const QString& action) override
+    {
+        s()->moveTo(s()->value + (action == increaseAction() ? s()->singleStep : -s()->singleStep));
+    }
+
+private:
+    CustomCanvasSlider* s() const { return static_cast<CustomCanvasSlider*>(widget()); }
+};
+
+// The dial's value is the f-number: increasing it closes the diaphragm.
+class ApertureDialAccessible final : public ValueAccessible {
+public:
+    explicit ApertureDialAccessible(ApertureDialControl* w)
+        : ValueAccessible(w, {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Page Up"),
+                              QStringLiteral("Page Down"), QStringLiteral("Home"), QStringLiteral("End")})
+    {
+    }
+
+    QVariant currentValue() const override { return d()->currentFNumber(); }
+    void setCurrentValue(const QVariant& v) override { d()->turnTo(v.toDouble()); }
+    QVariant maximumValue() const override
+    {
+        // A preset beyond the dial's end (f/32) is still the value shown.
+        return std::max(ApertureDialControl::kNarrowest, d()->currentFNumber());
+    }
+    QVariant minimumValue() const override { return ApertureDialControl::kWidest; }
+    QVariant minimumStepSize() const override
+    {
+        return double(ApertureDialControl::kKeyStep) / ApertureDialControl::kPointsPerFNumber;
+    }
+
+protected:
+    void perform(const QString& action) override
+    {
+        d()->dragBy(action == increaseAction() ? -ApertureDialControl::kKeyStep : ApertureDialControl::kKeyStep);
+    }
+
+private:
+    ApertureDialControl* d() const { return static_cast<ApertureDialControl*>(widget()); }
+};
+
+// Asked with the most derived class name first, so these answer before Qt's generic widget.
+QAccessibleInterface* controlFactory(const QString& className, QObject* object)
+{
+    auto is = [&](const QMetaObject& m) { return className == QLatin1String(m.className()); };
+    if (is(CustomCheckBox::staticMetaObject))
+        return new ToggleAccessible(static_cast<CustomCheckBox*>(object));
+    if (is(CustomCanvasSlider::staticMetaObject))
+        return new DistanceSliderAccessible(static_cast<CustomCanvasSlider*>(object));
+    if (is(ApertureDialControl::staticMetaObject))
+        return new ApertureDialAccessible(static_cast<ApertureDialControl*>(object));
+    if (is(CanvasButton::staticMetaObject))
+        return new ButtonAccessible(static_cast<CanvasButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void focusControl(QWidget* control)
+{
+    if (!control->isEnabled())
+        return;
+    // A screen reader moving to a control of a window in the background brings the window
+    // forward, so that the keys it sends next reach the control.
+    control->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void installControlAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+void announceChecked(QWidget* control)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceValue(QWidget* control, double value)
+{
+    QAccessibleValueChangeEvent event(control, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace tavlor
