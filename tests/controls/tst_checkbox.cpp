@@ -22,6 +22,9 @@ struct Window {
         box->label = QStringLiteral("DoF coloured");
         box->value = value;
         box->action = [this] { ++actions; };
+        // Alone in its window it would take the keyboard focus, and the focus outline would
+        // lie over the knob these tests look for.
+        box->setFocusPolicy(Qt::NoFocus);
     }
     bool show()
     {
