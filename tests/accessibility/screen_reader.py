@@ -213,8 +213,8 @@ def main():
     env = dict(os.environ)
     try:
         s.start([LAUNCHER, "--launch-immediately"], env)
-        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1")
+        # Qt asks the accessibility bus whether a screen reader is on; this says yes at once.
+        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = s.start([PROGRAM], app_env)
 
         desktop = pyatspi.Registry.getDesktop(0)
