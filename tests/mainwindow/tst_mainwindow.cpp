@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "ProfileLoader.h"
+#include "OpenedWindow.h"
 #include "RecordingFeedback.h"
 
 #include "Assets.h"
@@ -87,16 +88,8 @@ private:
 void TestMainWindow::initTestCase()
 {
     recorder = new RecordingFeedback;
-    resetEngineState();
-    setResourcesFolderOverride(QStringLiteral(TAVLOR_TEST_DATA_DIR));
-    loadDataProfile();
-    QVERIFY(Module_engines.gTotalCameraProfile > 0);
-    new MenuBar1;
-    MainWindow::useLayoutFont();
-    w = &MainWindow::instance();
-    w->open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w = openMainWindowForTest();
+    QVERIFY(w);
 }
 
 void TestMainWindow::startState()

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "ProfileLoader.h"
+#include "OpenedWindow.h"
 #include "RecordingFeedback.h"
 
 #include <QLabel>
@@ -62,16 +63,8 @@ private:
 void TestMainWindowFeet::initTestCase()
 {
     recorder = new RecordingFeedback;
-    resetEngineState();
-    setResourcesFolderOverride(QStringLiteral(TAVLOR_TEST_DATA_DIR));
-    loadDataProfile();
-    QVERIFY(Module_engines.gTotalCameraProfile > 0);
-    new MenuBar1;
-    MainWindow::useLayoutFont();
-    w = &MainWindow::instance();
-    w->open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w = openMainWindowForTest();
+    QVERIFY(w);
 }
 
 void TestMainWindowFeet::switchingRedrawsAtOnceAndBack_data()
