@@ -6,7 +6,10 @@
 #include "PictureOps.h"
 #include "SceneStages.h"
 
+#include <QHash>
 #include <QPainter>
+
+#include <cstring>
 
 namespace tavlor::scene {
 namespace {
@@ -15,6 +18,24 @@ namespace {
 pictures::ScaledSlot sharpSlot;
 pictures::ScaledSlot blurredSlot;
 pictures::ScaledSlot decorSlot;
+
+// Whether every row of the picture is the same as its first: such a ramp, scaled over the whole
+// height of the mask, gives every mask row the same values.
+bool rowsAlike(const QImage& picture)
+{
+    static QHash<qint64, bool> known; // by the picture's serial number: both ramps, every pass
+    const auto it = known.constFind(picture.cacheKey());
+    if (it != known.constEnd())
+        return *it;
+    const auto bytes = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.depth()) / 8;
+    bool alike = !picture.isNull() && picture.depth() % 8 == 0;
+    for (int y = 1; alike && y < picture.height(); ++y)
+        alike = std::memcmp(picture.constScanLine(0), picture.constScanLine(y), bytes) == 0;
+    if (known.size() > 16)
+        known.clear();
+    known.insert(picture.cacheKey(), alike);
+    return alike;
+}
 
 } // namespace
 
@@ -65,6 +86,7 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
 
     const int wL = wholePart((e.gDistance - e.gDppn * 0.7692307692307692) * g.s);
     const int wR = wholePart((e.gDdpn * 1.3 - e.gDistance) * g.s);
+    bool copyTopRow = false;
     {
         // Transparent (white) over the sharp zone, so the sharp photograph shows there.
         blur.mask->fill(0u); // black: the blurred photograph everywhere
@@ -77,14 +99,30 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         if (c.toggles.dynamicflou) {
             // Grey ramps: the blur sets in gradually beyond each limit. None after an infinite
             // far limit, nor after a focus that reads as the hyperfocal distance.
-            if (e.gDistance < e.gHyperfocale && plainText(e.gDistance) != plainText(e.gHyperfocale) &&
-                wR <= 32000) {
-                if (const QImage* ramp = gradient_right())
-                    pictures::drawInterpolated(m, QRectF(wholePart(g.xS + g.nF), 0, wR, sharp->height()), *ramp);
-            }
-            if (const QImage* ramp = gradient_left())
-                pictures::drawInterpolated(m, QRectF(wholePart(g.xS - wL - g.nN), 0, wL, sharp->height()), *ramp);
+            const QImage* right = e.gDistance < e.gHyperfocale &&
+                                          plainText(e.gDistance) != plainText(e.gHyperfocale) && wR <= 32000
+                                      ? gradient_right()
+                                      : nullptr;
+            const QImage* left = gradient_left();
+            // Every mask row is alike so far (the spans above run the full height). Ramps whose
+            // rows are alike and that reach past the bottom keep it so: they are scaled into the
+            // top row only, which is copied down below, instead of smoothly scaled over every row.
+            const bool rampsAlike = ch <= sharp->height() && (!right || rowsAlike(*right)) &&
+                                    (!left || rowsAlike(*left));
+            if (rampsAlike)
+                m.setClipRect(QRect(0, 0, cw, 1));
+            if (right)
+                pictures::drawInterpolated(m, QRectF(wholePart(g.xS + g.nF), 0, wR, sharp->height()), *right);
+            if (left)
+                pictures::drawInterpolated(m, QRectF(wholePart(g.xS - wL - g.nN), 0, wL, sharp->height()), *left);
+            copyTopRow = rampsAlike && (right || left);
         }
+    }
+    if (copyTopRow) {
+        QImage& mask = *blur.mask;
+        const auto bytes = static_cast<std::size_t>(mask.width());
+        for (int y = 1; y < mask.height(); ++y)
+            std::memcpy(mask.scanLine(y), mask.constScanLine(0), bytes);
     }
 
     if (blurred && !photo.isEmpty()) {
