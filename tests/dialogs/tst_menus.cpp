@@ -273,7 +273,8 @@ void TestMenus::cocModeFromEveryMenu_data()
 
     for (const char* where : {"menu bar", "Label3", "Label12"})
         for (int position = 0; position < 3; ++position)
-            QTest::addRow("%s, item %d", where, position) << QString::fromLatin1(where) << position;
+            QTest::newRow(QByteArray(where).append(", item ").append(QByteArray::number(position)).constData())
+                << QString::fromLatin1(where) << position;
 }
 
 void TestMenus::cocModeFromEveryMenu()
