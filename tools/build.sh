@@ -12,7 +12,9 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-"$root/tools/setup.sh"
+# Everything but the build folder's path goes to stderr: callers read the path from stdout, and
+# a compiler error must still reach the person who ran the command.
+"$root/tools/setup.sh" >&2
 cmake -S "$root" -B "$build" -G Ninja "${extra[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" >&2
 echo "$build"

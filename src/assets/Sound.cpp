@@ -92,7 +92,7 @@ bool decodeMp3(const QByteArray& mp3, QByteArray& pcm, QAudioFormat& format) {
     return !pcm.isEmpty();
 }
 
-Sound::Sound(const QString& filePath, QObject* parent) : QObject(parent), m_filePath(filePath) {
+Sound::Sound(const QString& filePath, QObject* parent) : QObject(parent) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
         return;

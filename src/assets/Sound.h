@@ -24,7 +24,6 @@ public:
     ~Sound() override;
 
     bool isValid() const { return !m_pcm.isEmpty(); }
-    QString filePath() const { return m_filePath; }
     // The decoded samples and their format, as the audio device receives them.
     const QByteArray& pcm() const { return m_pcm; }
     QAudioFormat format() const { return m_format; }
@@ -34,7 +33,6 @@ public:
     void play();
 
 private:
-    QString m_filePath;
     QByteArray m_pcm;
     QAudioFormat m_format;
     QAudioSink* m_sink = nullptr;
