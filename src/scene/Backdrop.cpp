@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 
 namespace tavlor::scene {
@@ -39,10 +40,61 @@ bool rowsAlike(const QImage& picture)
 
 } // namespace
 
-void drawBackdropAndBlur(QImage& scene, const PassContext& c)
+namespace {
+
+// The blur mask: black (the blurred photograph) everywhere, white (the sharp one) over the sharp
+// zone, and with "Gradient effect" grey ramps where the blur sets in beyond each limit.
+void drawBlurMask(QImage& mask, const PassContext& c, const QImage& sharp)
 {
     const EngineModule& e = Module_engines;
     const SceneGeometry& g = c.g;
+    const int cw = c.size.width();
+    const int ch = c.size.height();
+    const int wL = wholePart((e.gDistance - e.gDppn * 0.7692307692307692) * g.s);
+    const int wR = wholePart((e.gDdpn * 1.3 - e.gDistance) * g.s);
+    bool copyTopRow = false;
+    {
+        mask.fill(0u);
+        QPainter m(&mask);
+        const QColor white(0xFF, 0xFF, 0xFF);
+        if (g.nN > 0)
+            m.fillRect(QRect(wholePart(g.xS - g.nN), 0, g.nN, ch), white);
+        if (g.nF > 0)
+            m.fillRect(QRect(wholePart(g.xS), 0, g.nF, ch), white);
+        if (c.toggles.dynamicflou) {
+            // Grey ramps: the blur sets in gradually beyond each limit. None after an infinite
+            // far limit, nor after a focus that reads as the hyperfocal distance.
+            const QImage* right = e.gDistance < e.gHyperfocale &&
+                                          plainText(e.gDistance) != plainText(e.gHyperfocale) && wR <= 32000
+                                      ? gradient_right()
+                                      : nullptr;
+            const QImage* left = gradient_left();
+            // Every mask row is alike so far (the spans above run the full height). Ramps whose
+            // rows are alike and that reach past the bottom keep it so: they are scaled into the
+            // top row only, which is copied down below, instead of smoothly scaled over every row.
+            const bool rampsAlike = ch <= sharp.height() && (!right || rowsAlike(*right)) &&
+                                    (!left || rowsAlike(*left));
+            if (rampsAlike)
+                m.setClipRect(QRect(0, 0, cw, 1));
+            if (right)
+                pictures::drawInterpolated(m, QRectF(wholePart(g.xS + g.nF), 0, wR, sharp.height()), *right);
+            if (left)
+                pictures::drawInterpolated(m, QRectF(wholePart(g.xS - wL - g.nN), 0, wL, sharp.height()), *left);
+            copyTopRow = rampsAlike && (right || left);
+        }
+    }
+    if (copyTopRow) {
+        const auto bytes = static_cast<std::size_t>(mask.width());
+        for (int y = 1; y < mask.height(); ++y)
+            std::memcpy(mask.scanLine(y), mask.constScanLine(0), bytes);
+    }
+}
+
+} // namespace
+
+void drawBackdropAndBlur(QImage& scene, const PassContext& c)
+{
+    const EngineModule& e = Module_engines;
     const int cw = c.size.width();
     const int ch = c.size.height();
 
@@ -56,10 +108,28 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         photo = QRect(0, yB, cw, wholePart(cw * ratio));
     }
     // An opaque photograph over the whole canvas hides whatever lies under it: that is not
-    // drawn only to be covered (the 3D backdrop, the blur layer's white).
+    // drawn only to be covered (the white of a new picture, the 3D backdrop, the blur layer's).
     const auto covers = [&](const QImage* picture) {
         return picture && !picture->isNull() && !picture->hasAlphaChannel() && photo.contains(QRect(0, 0, cw, ch));
     };
+    const QImage* blurred = c.toggles.FlouEngine ? fonddecorFlou() : nullptr;
+    if (covers(sharp) && covers(blurred) && blurred->size() == sharp->size() && c.dpr == std::floor(c.dpr)) {
+        // Both photographs cover the canvas: each scene pixel is read from one or the other, or
+        // mixed from both on the ramps, in one sweep instead of three full-canvas copies.
+        const QImage& under = pictures::scaledCached(sharpSlot, *sharp, photo.size(), c.dpr);
+        const QImage& over = pictures::scaledCached(blurredSlot, *blurred, photo.size(), c.dpr);
+        QImage& mask = pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8, c.dpr);
+        const int rowOffset = -photo.top() * static_cast<int>(c.dpr);
+        if (under.format() == QImage::Format_RGB32 && over.format() == QImage::Format_RGB32 && !mask.isNull() &&
+            under.width() == scene.width() && over.size() == under.size() && rowOffset >= 0 &&
+            rowOffset + scene.height() <= under.height()) {
+            drawBlurMask(mask, c, *sharp);
+            pictures::mixThroughMask(scene, under, over, rowOffset, mask);
+            return;
+        }
+    }
+
+    scene.fill(0xFFFFFFFFu); // a new opaque picture is white, which is also the scene's bottom layer
     {
         QPainter p(&scene);
         if (c.toggles.Back3D && !covers(sharp)) {
@@ -80,50 +150,9 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         &pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8, c.dpr)};
     if (blur.image->isNull() || blur.mask->isNull())
         return;
-    const QImage* blurred = fonddecorFlou();
     if (!(covers(blurred) && blurred->size() == sharp->size()))
         blur.image->fill(0xFFFFFFFFu);
-
-    const int wL = wholePart((e.gDistance - e.gDppn * 0.7692307692307692) * g.s);
-    const int wR = wholePart((e.gDdpn * 1.3 - e.gDistance) * g.s);
-    bool copyTopRow = false;
-    {
-        // Transparent (white) over the sharp zone, so the sharp photograph shows there.
-        blur.mask->fill(0u); // black: the blurred photograph everywhere
-        QPainter m(blur.mask);
-        const QColor white(0xFF, 0xFF, 0xFF);
-        if (g.nN > 0)
-            m.fillRect(QRect(wholePart(g.xS - g.nN), 0, g.nN, ch), white);
-        if (g.nF > 0)
-            m.fillRect(QRect(wholePart(g.xS), 0, g.nF, ch), white);
-        if (c.toggles.dynamicflou) {
-            // Grey ramps: the blur sets in gradually beyond each limit. None after an infinite
-            // far limit, nor after a focus that reads as the hyperfocal distance.
-            const QImage* right = e.gDistance < e.gHyperfocale &&
-                                          plainText(e.gDistance) != plainText(e.gHyperfocale) && wR <= 32000
-                                      ? gradient_right()
-                                      : nullptr;
-            const QImage* left = gradient_left();
-            // Every mask row is alike so far (the spans above run the full height). Ramps whose
-            // rows are alike and that reach past the bottom keep it so: they are scaled into the
-            // top row only, which is copied down below, instead of smoothly scaled over every row.
-            const bool rampsAlike = ch <= sharp->height() && (!right || rowsAlike(*right)) &&
-                                    (!left || rowsAlike(*left));
-            if (rampsAlike)
-                m.setClipRect(QRect(0, 0, cw, 1));
-            if (right)
-                pictures::drawInterpolated(m, QRectF(wholePart(g.xS + g.nF), 0, wR, sharp->height()), *right);
-            if (left)
-                pictures::drawInterpolated(m, QRectF(wholePart(g.xS - wL - g.nN), 0, wL, sharp->height()), *left);
-            copyTopRow = rampsAlike && (right || left);
-        }
-    }
-    if (copyTopRow) {
-        QImage& mask = *blur.mask;
-        const auto bytes = static_cast<std::size_t>(mask.width());
-        for (int y = 1; y < mask.height(); ++y)
-            std::memcpy(mask.scanLine(y), mask.constScanLine(0), bytes);
-    }
+    drawBlurMask(*blur.mask, c, *sharp);
 
     if (blurred && !photo.isEmpty()) {
         // The blurred photograph is read over the sharp one's extent.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace tavlor::pictures {
 
@@ -39,6 +40,15 @@ inline quint32 mixChannels(quint32 a, quint32 b, quint32 cover)
     quint32 t = (a & 0x00FF00FFu) * cover + (b & 0x00FF00FFu) * (255 - cover) + 0x00800080u;
     t = (t + ((t >> 8) & 0x00FF00FFu)) >> 8;
     return t & 0x00FF00FFu;
+}
+
+// An opaque colour given opacity `alpha` (0-255), premultiplied: each colour channel times
+// alpha / 255, rounded to nearest.
+inline QRgb withOpacity(QRgb c, quint32 alpha)
+{
+    const quint32 redBlue = mixChannels(c, 0, alpha);
+    const quint32 green = mixChannels(c >> 8, 0, alpha);
+    return (alpha << 24) | redBlue | ((green & 0xFFu) << 8);
 }
 
 // Blends `count` pixels of src over dst with the same cover; the same rounding as mixChannels.
@@ -109,39 +119,94 @@ void blendVarying(QRgb* dst, const QRgb* src, const uchar* keep, int count)
     }
 }
 
+// Splits a row of `w` mask values into runs and hands each to `run(x, end, keep, uniform)`: a
+// run of one grey (uniform), or a stretch of differing greys between 1 and 254 (a ramp).
+template <typename Run>
+void forEachMaskRun(const uchar* g, int w, Run&& run)
+{
+    for (int x = 0; x < w;) {
+        const uchar keep = g[x];
+        int end = x + 1;
+        const quint64 eight = keep * 0x0101010101010101ull;
+        while (end + 8 <= w && qFromUnaligned<quint64>(g + end) == eight)
+            end += 8;
+        while (end < w && g[end] == keep)
+            ++end;
+        const bool uniform = keep == 0 || keep == 255 || end - x >= 8;
+        if (!uniform) {
+            while (end < w && g[end] != 0 && g[end] != 255 && (end + 1 >= w || g[end + 1] != g[end]))
+                ++end;
+        }
+        run(x, end, keep, uniform);
+        x = end;
+    }
+}
+
 } // namespace
 
 void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
 {
+    if (picture.isNull() || mask.isNull())
+        return;
     const int w = std::min({target.width(), picture.width(), mask.width()});
-    const int h = std::min({target.height(), picture.height(), mask.height()});
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < target.height(); ++y) {
         auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
-        const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const uchar* g = mask.constScanLine(y);
+        const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y, picture.height() - 1)));
+        const uchar* g = mask.constScanLine(std::min(y, mask.height() - 1));
         // Runs left alone (white), copied (black), blended with one cover (a uniform grey), or
         // blended pixel by pixel (a ramp).
-        for (int x = 0; x < w;) {
-            const uchar keep = g[x]; // share of the target that shows through
-            int end = x + 1;
-            const quint64 eight = keep * 0x0101010101010101ull;
-            while (end + 8 <= w && qFromUnaligned<quint64>(g + end) == eight)
-                end += 8;
-            while (end < w && g[end] == keep)
-                ++end;
-            if (keep == 0) {
+        forEachMaskRun(g, w, [&](int x, int end, uchar keep, bool uniform) {
+            if (keep == 0)
                 std::copy(src + x, src + end, dst + x);
-            } else if (keep == 255) {
-                // left alone
-            } else if (end - x >= 8) {
+            else if (keep == 255)
+                ; // left alone
+            else if (uniform)
                 blendRun(dst + x, src + x, end - x, 255u - keep);
-            } else {
-                while (end < w && g[end] != 0 && g[end] != 255 && (end + 1 >= w || g[end + 1] != g[end]))
-                    ++end;
+            else
                 blendVarying(dst + x, src + x, g + x, end - x);
-            }
-            x = end;
-        }
+        });
+    }
+}
+
+namespace {
+
+// dst = src made fully opaque, over `count` pixels.
+void makeOpaque(QRgb* dst, const QRgb* src, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), opaque));
+#endif
+    for (; x < count; ++x)
+        dst[x] = src[x] | 0xFF000000u;
+}
+
+} // namespace
+
+void mixThroughMask(QImage& target, const QImage& under, const QImage& over, int rowOffset, const QImage& mask)
+{
+    const int w = std::min({target.width(), under.width(), over.width(), mask.width()});
+    const int h = std::min(target.height(), mask.height());
+    for (int y = 0; y < h; ++y) {
+        const int from = y + rowOffset;
+        if (from < 0 || from >= under.height() || from >= over.height())
+            continue;
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
+        const auto* u = reinterpret_cast<const QRgb*>(under.constScanLine(from));
+        const auto* o = reinterpret_cast<const QRgb*>(over.constScanLine(from));
+        const uchar* g = mask.constScanLine(y);
+        forEachMaskRun(g, w, [&](int x, int end, uchar keep, bool uniform) {
+            makeOpaque(dst + x, keep == 0 ? o + x : u + x, end - x);
+            if (keep == 0 || keep == 255)
+                return;
+            if (uniform)
+                blendRun(dst + x, o + x, end - x, 255u - keep);
+            else
+                blendVarying(dst + x, o + x, g + x, end - x);
+        });
     }
 }
 
@@ -171,20 +236,6 @@ QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr)
 
 namespace {
 
-// dst = src made fully opaque, over `count` pixels.
-void makeOpaque(QRgb* dst, const QRgb* src, int count)
-{
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; x + 4 <= count; x += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
-                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), opaque));
-#endif
-    for (; x < count; ++x)
-        dst[x] = src[x] | 0xFF000000u;
-}
-
 QImage& outputPicture(OutputPool* pool, QImage& own, QSize size)
 {
     const auto format = QImage::Format_ARGB32_Premultiplied;
@@ -213,6 +264,81 @@ QImage& outputPicture(OutputPool* pool, QImage& own, QSize size, double dpr)
 
 } // namespace
 
+QImage& pooledPicture(OutputPool& pool, QSize size, double dpr)
+{
+    static QImage none;
+    dpr = validRatio(dpr);
+    return outputPicture(&pool, none, deviceSize(size, dpr), dpr);
+}
+
+namespace {
+
+// The stretches of a mask that are not black: the pixels it leaves less than opaque.
+struct MaskSpan {
+    int y, x0, x1;
+};
+
+// A mask in grey levels and the stretches of it that are not black.
+struct KnownMask {
+    qint64 key = 0;
+    QImage grey;
+    std::vector<MaskSpan> spans;
+};
+
+const KnownMask& known(const QImage& mask)
+{
+    // The frame's mask stays the same from pass to pass: its few grey corners are found once.
+    static std::vector<KnownMask> masks;
+    for (const KnownMask& m : masks) {
+        if (m.key == mask.cacheKey())
+            return m;
+    }
+    if (masks.size() >= 4)
+        masks.erase(masks.begin());
+    KnownMask m{mask.cacheKey(),
+                mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8),
+                {}};
+    const int w = m.grey.width();
+    for (int y = 0; y < m.grey.height(); ++y) {
+        const uchar* g = m.grey.constScanLine(y);
+        int x = 0;
+        while (x < w) {
+            while (x + 8 <= w && qFromUnaligned<quint64>(g + x) == 0)
+                x += 8;
+            while (x < w && g[x] == 0)
+                ++x;
+            if (x == w)
+                break;
+            const int start = x;
+            while (x < w && g[x] != 0)
+                ++x;
+            m.spans.push_back({y, start, x});
+        }
+    }
+    masks.push_back(std::move(m));
+    return masks.back();
+}
+
+} // namespace
+
+void maskInPlace(QImage& picture, const QImage& mask, QPoint at)
+{
+    if (picture.isNull() || mask.isNull())
+        return;
+    const KnownMask& m = known(mask);
+    for (const MaskSpan& s : m.spans) {
+        const int y = s.y + at.y();
+        const int x0 = std::max(s.x0 + at.x(), 0);
+        const int x1 = std::min(s.x1 + at.x(), picture.width());
+        if (y < 0 || y >= picture.height() || x0 >= x1)
+            continue;
+        auto* px = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const uchar* g = m.grey.constScanLine(s.y) - at.x();
+        for (int x = x0; x < x1; ++x)
+            px[x] = withOpacity(px[x], 255u - g[x]);
+    }
+}
+
 QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
 {
     QImage own;
@@ -238,12 +364,7 @@ QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
                 x = end;
                 continue;
             }
-            // Premultiplied: each colour channel times alpha / 255, rounded to nearest.
-            const quint32 alpha = 255u - g[x];
-            const QRgb c = src[x];
-            const quint32 redBlue = mixChannels(c, 0, alpha);
-            const quint32 green = mixChannels(c >> 8, 0, alpha);
-            dst[x] = (alpha << 24) | redBlue | ((green & 0xFFu) << 8);
+            dst[x] = withOpacity(src[x], 255u - g[x]);
             ++x;
         }
         makeOpaque(dst + masked, src + masked, width - masked);

@@ -20,9 +20,16 @@ namespace tavlor::pictures {
 QFont helvetica(int points);
 
 // Draws `picture` onto the opaque `target` at (0, 0) through `mask`: each pixel is covered with
-// an opacity of 1 - g/255. The three images have the same size; `target` and `picture` are
-// ARGB32_Premultiplied and opaque.
+// an opacity of 1 - g/255. The three images have the same width; `target` and `picture` are
+// ARGB32_Premultiplied and opaque. A picture and a mask shorter than the target stand for their
+// last row repeated down to the target's bottom (a layer whose lower rows are all alike).
 void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask);
+
+// Composes two opaque pictures through `mask` into `target`: `under` where the mask is white,
+// `over` where it is black, the two mixed where it is grey; the same pixels as copying `under`
+// and drawing `over` through the mask. Both sources are RGB32 and as wide as the target; their
+// row y + rowOffset lies under the target's row y and exists for every row of the target.
+void mixThroughMask(QImage& target, const QImage& under, const QImage& over, int rowOffset, const QImage& mask);
 
 // Pictures for screens of any density: a picture meant for `size` window pixels on a screen of
 // device pixel ratio `dpr` holds size x dpr device pixels and carries that ratio, so a painter
@@ -38,7 +45,7 @@ QSize deviceSize(QSize size, double dpr);
 // its content is whatever the last pass left, so callers fill it first. Null when it cannot be
 // made.
 QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr = 1.0);
-enum ScratchUse { SceneWork, OverlayImage, OverlayMask, BlurImage, BlurMask, SceneMask, RulerWork, RulerMask,
+enum ScratchUse { OverlayImage, OverlayMask, BlurImage, BlurMask,
                   ViewfinderWork, ViewfinderMask };
 
 // Pictures handed out, reused once nobody holds them any more (the window keeps the one it
@@ -51,6 +58,16 @@ struct OutputPool {
 // a pool, the result reuses the memory of an earlier result nobody holds. The result carries the
 // picture's device pixel ratio.
 QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool = nullptr);
+
+// A picture of `size` window pixels at `dpr` from `pool` that nobody else holds, to draw a
+// result in where it will be handed out; it shows whatever it showed last. Null when it cannot
+// be made.
+QImage& pooledPicture(OutputPool& pool, QSize size, double dpr);
+
+// Gives the opaque `picture` the opacity of `mask` placed with its top left corner at `at`
+// (device pixels), where the mask covers it: the same pixels as applyMask with that mask and
+// black around it, but only the pixels the mask makes transparent are touched.
+void maskInPlace(QImage& picture, const QImage& mask, QPoint at);
 
 // Copies the grey levels of `source` into `mask` with the source's top left corner at `at`, in
 // device pixels.

@@ -372,10 +372,14 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     if (lastKey == key && !last.isNull())
         return last;
 
-    QImage& ruler = pictures::scratchPicture(pictures::RulerWork, size, QImage::Format_ARGB32_Premultiplied, dpr);
+    // Drawn straight into the picture handed out: one nobody holds any more.
+    static pictures::OutputPool rulers;
+    QImage& ruler = pictures::pooledPicture(rulers, size, dpr);
     if (ruler.isNull())
         return std::nullopt;
-    ruler.fill(0xFFFFFFFFu);
+    // White under the ruler's picture, unless that opaque picture covers all of it anyway.
+    if (!background || background->isNull() || background->hasAlphaChannel())
+        ruler.fill(0xFFFFFFFFu);
     const int width = size.width();
 
     if (background)
@@ -424,15 +428,13 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     }
 
     // The lower part of the frame pictures, under the scene's.
-    QImage& mask = pictures::scratchPicture(pictures::RulerMask, size, QImage::Format_Grayscale8, dpr);
-    mask.fill(0u);
-    if (frameMask)
-        pictures::copyIntoMask(mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
-                               QPoint(0, -pictures::deviceSize(QSize(0, sceneHeight), dpr).height()));
+    const int sceneRows = pictures::deviceSize(QSize(0, sceneHeight), dpr).height();
     if (frame)
         QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
-    static pictures::OutputPool rulers;
-    last = pictures::applyMask(ruler, mask, &rulers);
+    if (frameMask)
+        pictures::maskInPlace(ruler, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+                              QPoint(0, -sceneRows));
+    last = ruler;
     lastKey = key;
     return last;
 }

@@ -138,11 +138,11 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     }
     lastKey.reset();
 
-    QImage& picture =
-        pictures::scratchPicture(pictures::SceneWork, sceneSize, QImage::Format_ARGB32_Premultiplied, dpr);
+    // Drawn straight into the picture handed out: one nobody holds any more.
+    static pictures::OutputPool scenes;
+    QImage& picture = pictures::pooledPicture(scenes, sceneSize, dpr);
     if (picture.isNull())
         return std::nullopt;
-    picture.fill(0xFFFFFFFFu); // a new opaque picture is white, which is also the scene's bottom layer
 
     e.gDecalTop = 20;
     e.gDistance = distance;
@@ -168,18 +168,15 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     // of the canvas show at all.
     static pictures::ScaledSlot frameSlot;
     static pictures::ScaledSlot frameMaskSlot;
-    QImage& mask = pictures::scratchPicture(pictures::SceneMask, sceneSize, QImage::Format_Grayscale8, dpr);
-    mask.fill(0u);
-    if (const QImage* frameMask = forScreen(background_grey_screen_mask(), dpr))
-        pictures::copyIntoMask(
-            mask, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
-            QPoint(0, 0));
     if (const QImage* frame = forScreen(background_grey_screen(), dpr)) {
         QPainter p(&picture);
         p.drawImage(0, 0, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     }
-    static pictures::OutputPool scenes;
-    pass.scene = pictures::applyMask(picture, mask, &scenes);
+    if (const QImage* frameMask = forScreen(background_grey_screen_mask(), dpr))
+        pictures::maskInPlace(
+            picture, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+            QPoint(0, 0));
+    pass.scene = picture;
     pass.ruler = buildRuler(rulerSize, sceneSize.height(), c);
 
     // The figures were recoloured on the way: their shape is what the key holds.

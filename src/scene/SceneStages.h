@@ -30,7 +30,8 @@ struct MaskedPicture {
 // over the finished scene through its mask.
 std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c);
 
-// The 3D background, the sharp photograph and the blurred one outside the sharp zone.
+// The bottom layers, over every pixel of the scene picture: white, the 3D background, the sharp
+// photograph and the blurred one outside the sharp zone.
 void drawBackdropAndBlur(QImage& scene, const PassContext& c);
 
 // The photographer at distance 0.
