@@ -27,7 +27,8 @@ struct MaskedPicture {
 };
 
 // The veil over the whole scene, the tint of the sharp zone and the two limit labels; laid
-// over the finished scene through its mask.
+// over the finished scene through its mask. The picture and the mask may hold only a band of
+// the top rows, their last row standing for every row below (as drawThroughMask reads them).
 std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c);
 
 // The bottom layers, over every pixel of the scene picture: white, the 3D background, the sharp
