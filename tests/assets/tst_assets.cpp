@@ -548,7 +548,7 @@ void TestAssets::denseScreensGetThe2xVersions() {
     QCOMPARE(denseTrack->devicePixelRatio(), 2.0);
     QCOMPARE(denseTrack->deviceIndependentSize(), QSizeF(track->size()));
     QCOMPARE(forScreen(track, 1.5), denseTrack);
-    QCOMPARE(forScreen(zone_black(), 2.0), zone_black());
+    QCOMPARE(forScreen(regle(), 2.0), regle());
     QCOMPARE(forScreen(proxy_over2x(), 2.0), proxy_over2x());
     QCOMPARE(forScreen(nullptr, 2.0), nullptr);
 }

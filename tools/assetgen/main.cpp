@@ -93,22 +93,61 @@ std::vector<Output> catalogue() {
 }
 
 // The pictures a dense screen would otherwise show scaled up: drawn once more at twice the
-// pixels under the same name with "@2x" before the extension.
+// pixels under the same name with "@2x" before the extension. Pictures that the program scales
+// to a size of its own (the landscapes, the figures) or shows at 1x only (the splash) have none.
 std::vector<Output> denseCatalogue() {
-    return {
-        {QStringLiteral("background_grey@2x.png"), windowBackground},
-        {QStringLiteral("background_3D_effect@2x.jpg"), studioBackdrop},
-        {QStringLiteral("background_grey_screen_03@2x.png"), screenFrame},
-        {QStringLiteral("background_grey_screen_mask_03@2x.png"), screenFrameMask},
-        {QStringLiteral("aperture_new_icon_bague_full@2x.png"), diaphragmClosed},
-        {QStringLiteral("aperture_new_icon_bague@2x.png"), diaphragmRing},
-        {QStringLiteral("Slider_background_07@2x.png"), sliderTrack},
-        {QStringLiteral("slider_cursor_08@2x.png"), sliderCursor},
-        {QStringLiteral("pointeurHaut@2x.png"), [] { return hyperfocalPointer(true); }},
-        {QStringLiteral("pointeurBas@2x.png"), [] { return hyperfocalPointer(false); }},
-        {QStringLiteral("background_checkBox_03@2x.png"), toggleTrack},
-        {QStringLiteral("background_checkBox_Button_03@2x.png"), toggleKnob},
+    static const QStringList dense = {
+        QStringLiteral("background_grey.png"),
+        QStringLiteral("zone_black.png"),
+        QStringLiteral("aperture_new_icon_bague_full.png"),
+        QStringLiteral("detail_angle_OK.png"),
+        QStringLiteral("noCamera.png"),
+        QStringLiteral("icon_APN.png"),
+        QStringLiteral("icon_FOCAL.png"),
+        QStringLiteral("icon_APERTURE.png"),
+        QStringLiteral("detail_focus_icon_st.png"),
+        QStringLiteral("detail_focus_limitRight_OK.png"),
+        QStringLiteral("detail_focus_limitLeft_OK.png"),
+        QStringLiteral("detail_focus_limit_OK.png"),
+        QStringLiteral("detail_focus_hyperfocale_OK.png"),
+        QStringLiteral("separator_distance.png"),
+        QStringLiteral("Next.png"),
+        QStringLiteral("NextOver.png"),
+        QStringLiteral("NextDown.png"),
+        QStringLiteral("NextDisabled.png"),
+        QStringLiteral("Previous.png"),
+        QStringLiteral("PreviousOver.png"),
+        QStringLiteral("PreviousDown.png"),
+        QStringLiteral("PreviousDisabled.png"),
+        QStringLiteral("aperture_new_icon_halo.png"),
+        QStringLiteral("aperture_new_icon_lamelles-01.png"),
+        QStringLiteral("aperture_new_icon_lamelles-02.png"),
+        QStringLiteral("aperture_new_icon_lamelles-03.png"),
+        QStringLiteral("aperture_new_icon_lamelles-04.png"),
+        QStringLiteral("aperture_new_icon_lamelles-05.png"),
+        QStringLiteral("aperture_new_icon_bague.png"),
+        QStringLiteral("background_grey_screen_03.png"),
+        QStringLiteral("background_grey_screen_mask_03.png"),
+        QStringLiteral("background_3D_effect.jpg"),
+        QStringLiteral("background_checkBox_03.png"),
+        QStringLiteral("background_checkBox_Button_03.png"),
+        QStringLiteral("Slider_background_07.png"),
+        QStringLiteral("slider_cursor_08.png"),
+        QStringLiteral("pointeurHaut.png"),
+        QStringLiteral("pointeurBas.png"),
+        QStringLiteral("PrefApp_32.png"),
+        QStringLiteral("ImageCapture_32.png"),
+        QStringLiteral("apertureicon_32.png"),
     };
+    std::vector<Output> versions;
+    for (Output& o : catalogue()) {
+        if (!dense.contains(o.fileName))
+            continue;
+        const qsizetype dot = o.fileName.lastIndexOf(QLatin1Char('.'));
+        o.fileName.insert(dot, QLatin1String("@2x"));
+        versions.push_back(std::move(o));
+    }
+    return versions;
 }
 
 const QString kSoundFile = QStringLiteral("Button Click 3.mp3");
