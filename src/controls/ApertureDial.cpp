@@ -126,7 +126,7 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
         QPainter p(&ring);
         if (ringFull)
             p.drawImage(QPoint(0, 0), atDensity(ringFull->convertToFormat(QImage::Format_RGB32), dpr));
-        if (const QImage* blades = bladePicture(apertureBladePicture(ecart)))
+        if (const QImage* blades = forScreen(bladePicture(apertureBladePicture(ecart)), dpr))
             p.drawImage(QPoint(0, 0), atDensity(*blades, dpr));
     }
     ring = withMask(ring, mask);
@@ -146,7 +146,7 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
         if (const QImage* top = forScreen(aperture_new_icon_bague(), dpr))
             p.drawImage(QPoint(0, 0), atDensity(*top, dpr));
         const QRect haloRect = apertureHaloRect(ecart, size);
-        if (const QImage* halo = aperture_new_icon_halo(); halo && !haloRect.isEmpty()) {
+        if (const QImage* halo = forScreen(aperture_new_icon_halo(), dpr); halo && !haloRect.isEmpty()) {
             QImage scaled = halo->scaled(deviceSize(haloRect.size(), dpr), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(dpr);

@@ -14,12 +14,17 @@ namespace tavlor {
 
 namespace {
 
-QAction* toolItem(QToolBar* bar, const QString& name, const QString& caption, const QImage* icon)
+QAction* toolItem(QToolBar* bar, const QString& name, const QString& caption, QImage* icon)
 {
     QAction* item = bar->addAction(caption);
     item->setObjectName(name);
-    if (icon)
-        item->setIcon(QIcon(QPixmap::fromImage(*icon)));
+    if (icon) {
+        // With the @2x version beside it, the icon is drawn with a dense screen's own pixels.
+        QIcon both(QPixmap::fromImage(*icon));
+        if (const QImage* dense = forScreen(icon, 2.0); dense != icon)
+            both.addPixmap(QPixmap::fromImage(*dense));
+        item->setIcon(both);
+    }
     item->setToolTip(QString());
     return item;
 }

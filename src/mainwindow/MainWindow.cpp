@@ -79,7 +79,13 @@ const char* const kWhite = "#ffffff";
 const char* const kLightGrey = "#e9e9e9";
 const char* const kGrey = "#bfbfbf";
 
-QImage picture(QImage* asset) { return asset ? *asset : QImage(); }
+// A catalogue picture in the version for the screen `shownOn` is on: the @2x one on a dense
+// screen, so that it is drawn with the screen's own pixels instead of scaled up.
+QImage picture(QImage* asset, const QWidget* shownOn)
+{
+    const QImage* chosen = forScreen(asset, shownOn->devicePixelRatioF());
+    return chosen ? *chosen : QImage();
+}
 
 // A camera picture wider than the picture area is drawn for dense screens and is shown at the
 // area's size. Where the screen has fewer pixels than the picture, it is reduced once here,
@@ -259,11 +265,17 @@ MainWindow::MainWindow()
 void MainWindow::buildControls()
 {
     QWidget* c = content_;
-    auto canvas = [](QWidget* parent, const char* name, QRect geo, QImage* backdrop, bool button = false) {
+    // A canvas showing a fixed picture keeps its accessor, to show the picture's other version
+    // when the window moves to a screen of another density.
+    auto canvas = [this](QWidget* parent, const char* name, QRect geo, QImage* (*backdrop)(), bool button = false) {
         auto* w = button ? new CanvasButton(parent) : new Canvas(parent);
         w->setObjectName(QLatin1String(name));
         w->setGeometry(geo);
-        w->setBackdrop(picture(backdrop));
+        if (backdrop) {
+            w->setBackdrop(picture(backdrop(), w));
+            if (!button)
+                screenPictures_.emplace_back(w, backdrop);
+        }
         return w;
     };
     auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size,
@@ -296,15 +308,15 @@ void MainWindow::buildControls()
     };
 
     // Created in stacking order: a later control lies above an earlier one.
-    Canvas5 = canvas(c, "Canvas5", {592, 342, 271, 161}, zone_black());
+    Canvas5 = canvas(c, "Canvas5", {592, 342, 271, 161}, zone_black);
     auto* dial = new ApertureDialControl(c);
     dial->setObjectName(QStringLiteral("CanvasAperture"));
     dial->setGeometry(656, 355, 142, 138);
-    dial->setBackdrop(picture(aperture_new_icon_bague_full()));
+    dial->setBackdrop(picture(aperture_new_icon_bague_full(), dial));
     dial->fNumber = [this] { return leadingValue(ComboBox1->currentText()); };
     CanvasAperture = dial;
     CanvasAperture->setCursor(Qt::SizeHorCursor);
-    Canvas4 = canvas(c, "Canvas4", {313, 342, 271, 161}, zone_black());
+    Canvas4 = canvas(c, "Canvas4", {313, 342, 271, 161}, zone_black);
 
     SliderFocalRange = new QSlider(Qt::Horizontal, c);
     SliderFocalRange->setObjectName(QStringLiteral("SliderFocalRange"));
@@ -323,12 +335,12 @@ void MainWindow::buildControls()
     setLayoutText(resultLabel(ResultLabel::factorFocale), 13, true, QColor(QLatin1String(kLightGrey)));
     resultLabel(ResultLabel::factorFocale)->setWordWrap(true);
     result(ResultLabel::Label_Angle, "Label_Angle", {377, 463, 162, 20}, 12);
-    Canvas16 = canvas(c, "Canvas16", {346, 462, 24, 24}, detail_angle_OK());
+    Canvas16 = canvas(c, "Canvas16", {346, 462, 24, 24}, detail_angle_OK);
     result(ResultLabel::factorCrop, "factorCrop", {346, 434, 207, 19}, 12);
     setLayoutText(resultLabel(ResultLabel::factorCrop), 12, false, QColor(QLatin1String(kLightGrey)));
     resultLabel(ResultLabel::factorCrop)->setWordWrap(true);
 
-    Canvas3 = canvas(c, "Canvas3", {32, 342, 271, 161}, zone_black());
+    Canvas3 = canvas(c, "Canvas3", {32, 342, 271, 161}, zone_black);
     PagePanelInfos = new QStackedWidget(c);
     PagePanelInfos->setObjectName(QStringLiteral("PagePanelInfos"));
     PagePanelInfos->setGeometry(43, 355, 249, 133);
@@ -340,7 +352,8 @@ void MainWindow::buildControls()
     // Children of the pages are placed in window coordinates less the panel's corner.
     auto inPanel = [](int x, int y, int w, int h) { return QRect(x - 43, y - 355, w, h); };
     CameraInfos = label(page0, "CameraInfos", inPanel(85, 375, 195, 82), untitled, 11, false, kLightGrey, left, true);
-    Canvas9 = canvas(page1, "Canvas9", inPanel(95, 363, 139, 111), noCamera());
+    Canvas9 = canvas(page1, "Canvas9", inPanel(95, 363, 139, 111), nullptr);
+    setCameraPicture(nullptr);
     Label12 = label(page0, "Label12", inPanel(112, 462, 72, 20), QStringLiteral("mm"), 9, false, kGrey, left, true);
     Label12->setToolTip(QStringLiteral("Zeiss formula"));
     Label3 = label(page0, "Label3", inPanel(67, 462, 40, 20), QStringLiteral("CoC :"), 9, false, kGrey, right);
@@ -410,20 +423,20 @@ void MainWindow::buildControls()
     result(ResultLabel::Label22, "Label22", {221, 608, 97, 20}, 18)->setToolTip(QStringLiteral("Focus point"));
     result(ResultLabel::Label17, "Label17", {221, 579, 97, 20}, 18);
     Label6 = label(c, "Label6", {33, 581, 156, 20}, QStringLiteral("Start Focus :"), 0, false, kWhite, right);
-    Canvas6 = canvas(c, "Canvas6", {151, 272, 45, 38}, icon_APN());
-    Canvas7 = canvas(c, "Canvas7", {425, 274, 33, 33}, icon_FOCAL());
-    Canvas8 = canvas(c, "Canvas8", {708, 274, 33, 33}, icon_APERTURE());
-    Canvas10 = canvas(c, "Canvas10", {192, 609, 24, 24}, detail_focus_icon_st());
-    Canvas11 = canvas(c, "Canvas11", {192, 638, 24, 24}, detail_focus_limitRight_OK());
-    Canvas12 = canvas(c, "Canvas12", {192, 580, 24, 24}, detail_focus_limitLeft_OK());
-    Canvas13 = canvas(c, "Canvas13", {192, 667, 24, 24}, detail_focus_limit_OK());
+    Canvas6 = canvas(c, "Canvas6", {151, 272, 45, 38}, icon_APN);
+    Canvas7 = canvas(c, "Canvas7", {425, 274, 33, 33}, icon_FOCAL);
+    Canvas8 = canvas(c, "Canvas8", {708, 274, 33, 33}, icon_APERTURE);
+    Canvas10 = canvas(c, "Canvas10", {192, 609, 24, 24}, detail_focus_icon_st);
+    Canvas11 = canvas(c, "Canvas11", {192, 638, 24, 24}, detail_focus_limitRight_OK);
+    Canvas12 = canvas(c, "Canvas12", {192, 580, 24, 24}, detail_focus_limitLeft_OK);
+    Canvas13 = canvas(c, "Canvas13", {192, 667, 24, 24}, detail_focus_limit_OK);
     result(ResultLabel::Label16, "Label16", {221, 695, 128, 20}, 18);
     Label10 = label(c, "Label10", {32, 697, 156, 20}, QStringLiteral("Hyperfocal distance :"), 0, false, kWhite, right);
-    Canvas15 = canvas(c, "Canvas15", {437, 698, 46, 38}, proxy_over2x());
-    Canvas17 = canvas(c, "Canvas17", {192, 696, 24, 24}, detail_focus_hyperfocale_OK());
-    ButNext = canvas(c, "ButNext", {282, 394, 28, 40}, Next1(), true);
+    Canvas15 = canvas(c, "Canvas15", {437, 698, 46, 38}, proxy_over2x);
+    Canvas17 = canvas(c, "Canvas17", {192, 696, 24, 24}, detail_focus_hyperfocale_OK);
+    ButNext = canvas(c, "ButNext", {282, 394, 28, 40}, Next1, true);
     CanvasViseur = canvas(c, "CanvasViseur", {483, 575, 216, 125}, nullptr);
-    ButPrevious = canvas(c, "ButPrevious", {18, 396, 28, 40}, Previous(), true);
+    ButPrevious = canvas(c, "ButPrevious", {18, 396, 28, 40}, Previous, true);
 
     // The window's caption lives in the title bar; the label stays hidden above the content.
     LabelTitleWindow = label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
@@ -431,8 +444,8 @@ void MainWindow::buildControls()
 
     result(ResultLabel::LabelEspaceAvant, "LabelEspaceAvant", {333, 594, 97, 20}, 14);
     result(ResultLabel::LabelEspaceApres, "LabelEspaceAprès", {332, 625, 97, 20}, 14);
-    Canvas18 = canvas(c, "Canvas18", {308, 592, 24, 28}, separator_distance());
-    Canvas19 = canvas(c, "Canvas19", {308, 623, 24, 28}, separator_distance());
+    Canvas18 = canvas(c, "Canvas18", {308, 592, 24, 28}, separator_distance);
+    Canvas19 = canvas(c, "Canvas19", {308, 623, 24, 28}, separator_distance);
 }
 
 void MainWindow::nameForAssistiveTechnology()
@@ -485,7 +498,7 @@ void MainWindow::nameForAssistiveTechnology()
 
 void MainWindow::openControls()
 {
-    ButPrevious->setBackdrop(picture(PreviousDisabled()));
+    ButPrevious->setBackdrop(picture(PreviousDisabled(), ButPrevious));
 
     // The camera menu: profiles with their row as tag, separators between the groups.
     const std::vector<CameraMenuEntry> entries = cameraMenuEntries();
@@ -649,16 +662,16 @@ void MainWindow::connectHandlers()
     // Paging through the information panel.
     ButNext->mouseEnter = [this] {
         if (PagePanelInfos->currentIndex() < PagePanelInfos->count() - 1)
-            ButNext->setBackdrop(picture(NextOver()));
+            ButNext->setBackdrop(picture(NextOver(), ButNext));
     };
     ButNext->mouseExit = [this] {
         if (PagePanelInfos->currentIndex() < PagePanelInfos->count() - 1)
-            ButNext->setBackdrop(picture(Next1()));
+            ButNext->setBackdrop(picture(Next1(), ButNext));
     };
     ButNext->mouseDown = [this](QPoint) {
         if (PagePanelInfos->currentIndex() >= PagePanelInfos->count() - 1)
             return false;
-        ButNext->setBackdrop(picture(NextDown()));
+        ButNext->setBackdrop(picture(NextDown(), ButNext));
         return true;
     };
     ButNext->mouseUp = [this](QPoint) {
@@ -668,22 +681,22 @@ void MainWindow::connectHandlers()
     };
     ButPrevious->mouseEnter = [this] {
         if (PagePanelInfos->currentIndex() > 0)
-            ButPrevious->setBackdrop(picture(PreviousOver()));
+            ButPrevious->setBackdrop(picture(PreviousOver(), ButPrevious));
     };
     ButPrevious->mouseExit = [this] {
         if (PagePanelInfos->currentIndex() > 0)
-            ButPrevious->setBackdrop(picture(Previous()));
+            ButPrevious->setBackdrop(picture(Previous(), ButPrevious));
     };
     ButPrevious->mouseDown = [this](QPoint) {
         if (PagePanelInfos->currentIndex() <= 0)
             return false;
-        ButPrevious->setBackdrop(picture(PreviousDown()));
+        ButPrevious->setBackdrop(picture(PreviousDown(), ButPrevious));
         return true;
     };
     ButPrevious->mouseUp = [this](QPoint) {
         const int p = PagePanelInfos->currentIndex();
         if (p == 0) {
-            ButPrevious->setBackdrop(picture(PreviousDisabled()));
+            ButPrevious->setBackdrop(picture(PreviousDisabled(), ButPrevious));
             return;
         }
         showPage(p - 1);
@@ -694,8 +707,8 @@ void MainWindow::showPage(int page)
 {
     PagePanelInfos->setCurrentIndex(page);
     const bool last = page >= PagePanelInfos->count() - 1;
-    ButNext->setBackdrop(picture(last ? NextDisabled() : Next1()));
-    ButPrevious->setBackdrop(picture(page == 0 ? PreviousDisabled() : Previous()));
+    ButNext->setBackdrop(picture(last ? NextDisabled() : Next1(), ButNext));
+    ButPrevious->setBackdrop(picture(page == 0 ? PreviousDisabled() : Previous(), ButPrevious));
 }
 
 void MainWindow::open()
@@ -907,8 +920,18 @@ void MainWindow::setCameraInfos(const QString& text)
 
 void MainWindow::setCameraPicture(const QImage* p)
 {
-    Canvas9->setBackdrop(fittedToArea(p ? *p : picture(noCamera()), Canvas9->width(),
+    cameraPicture_ = p ? *p : QImage();
+    Canvas9->setBackdrop(fittedToArea(p ? *p : picture(noCamera(), Canvas9), Canvas9->width(),
                                       Canvas9->devicePixelRatioF()));
+}
+
+void MainWindow::showPicturesForScreen()
+{
+    for (const auto& [shownOn, asset] : screenPictures_)
+        shownOn->setBackdrop(picture(asset(), shownOn));
+    const QImage camera = cameraPicture_;
+    setCameraPicture(camera.isNull() ? nullptr : &camera);
+    showPage(PagePanelInfos->currentIndex());
 }
 
 void MainWindow::setFocalBoxText(const QString& text) { ComboBox2->setEditText(text); }
@@ -943,6 +966,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     feedback().quit();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Sent when the window has moved to another screen, whose density may differ.
+    if (event->type() == QEvent::ScreenChangeInternal && PagePanelInfos)
+        showPicturesForScreen();
+    return QMainWindow::event(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -3,9 +3,12 @@
 #include "DialogHost.h"
 #include "WindowFields.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -126,6 +129,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     MainWindow();
@@ -140,6 +144,9 @@ private:
     void cameraChanged();
     void sliderValueChanged();
     void showPage(int page);
+    // Shows every fixed picture, the camera picture and the paging buttons in the version for
+    // the screen the window is on.
+    void showPicturesForScreen();
 
     QWidget* content_ = nullptr;
     bool apertureTypingDone_ = false;
@@ -150,6 +157,10 @@ private:
     int dialPressX_ = 0;
     bool dialMoved_ = false;
     std::array<QLabel*, kResultLabelCount> results_{};
+    // The canvases that show a fixed catalogue picture, with its accessor.
+    std::vector<std::pair<Canvas*, QImage* (*)()>> screenPictures_;
+    // The camera picture last shown (null: none, the "no picture" picture shows).
+    QImage cameraPicture_;
 };
 
 } // namespace tavlor

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void builtInLensLocksFocalBox();
     void paging();
     void cameraPictureFillsItsArea();
+    void fixedPicturesMatchTheScreen();
     void goToHyperfocal();
     void hyperfocalLink();
     void menuBarAndCocModes();
@@ -422,7 +423,10 @@ void TestMainWindow::builtInLensLocksFocalBox()
 
 void TestMainWindow::paging()
 {
-    auto shows = [](Canvas* c, QImage* picture) { return c->backdrop().cacheKey() == picture->cacheKey(); };
+    // In the version for the button's screen (the paging runs once more on a 2x screen).
+    auto shows = [](Canvas* c, QImage* picture) {
+        return c->backdrop().cacheKey() == forScreen(picture, c->devicePixelRatioF())->cacheKey();
+    };
     QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
     QVERIFY(shows(w->ButPrevious, PreviousDisabled()));
     QTest::mouseClick(w->ButNext, Qt::LeftButton);
@@ -455,6 +459,20 @@ void TestMainWindow::cameraPictureFillsItsArea()
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(w->Canvas9->size()));
     QCOMPARE(shown.devicePixelRatio(), w->Canvas9->devicePixelRatioF());
     w->PopupMenu1->setCurrentIndex(0);
+}
+
+// The icons and panels fill their canvases with the screen's own pixels: on a 2x screen their
+// @2x versions, not the 1x ones scaled up (run once more on a 2x screen by ctest).
+void TestMainWindow::fixedPicturesMatchTheScreen()
+{
+    for (Canvas* c : {w->Canvas3, w->Canvas4, w->Canvas5, w->Canvas6, w->Canvas7, w->Canvas8, w->Canvas10,
+                      w->Canvas11, w->Canvas12, w->Canvas13, w->Canvas16, w->Canvas17, w->Canvas18, w->Canvas19,
+                      w->ButNext, w->ButPrevious}) {
+        const QImage& shown = c->backdrop();
+        QVERIFY2(!shown.isNull(), qPrintable(c->objectName()));
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(c->size()));
+        QCOMPARE(shown.devicePixelRatio(), c->devicePixelRatioF());
+    }
 }
 
 void TestMainWindow::goToHyperfocal()
