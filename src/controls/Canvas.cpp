@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
 
 namespace tavlor {
 
@@ -39,10 +42,76 @@ void Canvas::handleMouseUp(QPoint pos)
 
 void Canvas::paintOver(QPainter&) {}
 
-void Canvas::paintEvent(QPaintEvent*)
+void Canvas::setPaintBeneath(std::function<void(QPainter&, const QRect&)> paint)
+{
+    m_paintBeneath = std::move(paint);
+    setAttribute(Qt::WA_OpaquePaintEvent, static_cast<bool>(m_paintBeneath));
+    update();
+}
+
+namespace {
+
+// Whether every pixel of a row of premultiplied ARGB is fully opaque.
+bool opaqueRow(const QRgb* row, int count)
+{
+    QRgb all = 0xFF000000u;
+    for (int x = 0; x < count; ++x)
+        all &= row[x];
+    return (all & 0xFF000000u) == 0xFF000000u;
+}
+
+} // namespace
+
+void Canvas::paintOverBeneath(QPainter& painter, const QRect& area)
+{
+    const double dpr = m_backdrop.devicePixelRatio();
+    const int ratio = static_cast<int>(dpr);
+    const bool premultiplied = m_backdrop.format() == QImage::Format_ARGB32_Premultiplied;
+    // Only a backdrop that fills the canvas at the screen's own whole-number density is copied
+    // row by row; any other is drawn over what lies beneath, everywhere.
+    if (m_backdrop.isNull() || !premultiplied || ratio != dpr || ratio < 1 || dpr != devicePixelRatioF() ||
+        m_backdrop.deviceIndependentSize() != QSizeF(size())) {
+        m_paintBeneath(painter, area);
+        if (!m_backdrop.isNull())
+            painter.drawImage(QPoint(0, 0), m_backdrop);
+        return;
+    }
+    if (m_rowsKey != m_backdrop.cacheKey()) {
+        m_rowsKey = m_backdrop.cacheKey();
+        m_opaqueRows.assign(static_cast<std::size_t>(height()), true);
+        for (int y = 0; y < m_backdrop.height(); ++y) {
+            if (!opaqueRow(reinterpret_cast<const QRgb*>(m_backdrop.constScanLine(y)), m_backdrop.width()))
+                m_opaqueRows[static_cast<std::size_t>(y / ratio)] = false;
+        }
+    }
+    // Bands of rows alike: opaque ones copied as they are, the others drawn over what lies
+    // beneath them, as the parent and a plain draw would have shown them.
+    const int bottom = std::min(area.bottom() + 1, height());
+    for (int y = std::max(area.top(), 0); y < bottom;) {
+        const bool opaque = m_opaqueRows[static_cast<std::size_t>(y)];
+        int end = y + 1;
+        while (end < bottom && m_opaqueRows[static_cast<std::size_t>(end)] == opaque)
+            ++end;
+        const QRect band(area.left(), y, area.width(), end - y);
+        const QRectF from(band.x() * dpr, band.y() * dpr, band.width() * dpr, band.height() * dpr);
+        if (opaque) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(band, m_backdrop, from);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        } else {
+            m_paintBeneath(painter, band);
+            painter.drawImage(band, m_backdrop, from);
+        }
+        y = end;
+    }
+}
+
+void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (!m_backdrop.isNull())
+    if (m_paintBeneath)
+        paintOverBeneath(painter, event->rect());
+    else if (!m_backdrop.isNull())
         painter.drawImage(QPoint(0, 0), m_backdrop); // at its logical size
     paintOver(painter);
     if (hasFocus())

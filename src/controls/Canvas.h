@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -36,6 +37,13 @@ public:
     // True between a taken press and its release.
     bool pressTaken() const { return m_pressTaken; }
 
+    // Paints what lies beneath the canvas in its parent into a rectangle of the canvas (canvas
+    // coordinates). Given it, the canvas paints every one of its pixels itself: the parent no
+    // longer paints underneath at each change, the backdrop's opaque rows are copied and only
+    // its other rows are drawn over what lies beneath. For a canvas whose backdrop changes at
+    // every movement of a drag; the picture on the screen stays the same.
+    void setPaintBeneath(std::function<void(QPainter&, const QRect&)> paint);
+
 protected:
     // The control classes built on the canvas override these; the defaults call the owner's
     // handlers. x and y are relative to the canvas.
@@ -59,8 +67,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void paintOverBeneath(QPainter& painter, const QRect& area);
+
     QImage m_backdrop;
     bool m_pressTaken = false;
+    std::function<void(QPainter&, const QRect&)> m_paintBeneath;
+    // For the backdrop of this key: whether each of its window-pixel rows is opaque throughout.
+    qint64 m_rowsKey = 0;
+    std::vector<bool> m_opaqueRows;
 };
 
 // The keyboard focus of a control drawn on a canvas or a label: a thin orange outline with

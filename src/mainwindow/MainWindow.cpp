@@ -119,14 +119,13 @@ public:
     {
     }
 
-protected:
-    void paintEvent(QPaintEvent* event) override
+    // The background over `area` (this widget's coordinates).
+    void paintBackground(QPainter& p, const QRect& area)
     {
-        QPainter p(this);
         const qreal dpr = devicePixelRatioF();
         const QImage* bg = forScreen(background_grey(), dpr);
         if (!bg || bg->isNull()) {
-            p.fillRect(event->rect(), palette().color(QPalette::Window));
+            p.fillRect(area, palette().color(QPalette::Window));
             return;
         }
         // Converted once to the screen's own pixel format and density, so each paint is a copy.
@@ -139,7 +138,6 @@ protected:
             m_dpr = dpr;
         }
         const QSizeF tile = m_pixmap.deviceIndependentSize();
-        const QRect area = event->rect();
         if (tile.width() < 1 || tile.height() < 1)
             return;
         for (int y = static_cast<int>(area.top() / tile.height()) * static_cast<int>(tile.height());
@@ -152,6 +150,13 @@ protected:
                 pictures::drawInBands(p, part, 48, [&] { p.drawPixmap(part, m_pixmap, from); });
             }
         }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        paintBackground(p, event->rect());
     }
 
 private:
@@ -365,6 +370,17 @@ void MainWindow::buildControls()
 
     Canvas1 = canvas(c, "Canvas1", {28, 5, 836, 175}, nullptr);
     Canvas2 = canvas(c, "Canvas2", {28, 180, 836, 54}, nullptr);
+    // The scene and the ruler change at every movement of a drag. They paint the window's
+    // background under their frame's corners themselves, so that the window does not repaint
+    // all that lies under them each time.
+    auto* content = static_cast<WindowContent*>(content_);
+    for (Canvas* drawn : {Canvas1, Canvas2})
+        drawn->setPaintBeneath([content, drawn](QPainter& p, const QRect& area) {
+            p.save();
+            p.translate(-drawn->pos());
+            content->paintBackground(p, area.translated(drawn->pos()));
+            p.restore();
+        });
 
     auto combo = [&](const char* name, QRect geo, const QStringList& presets, int preset) {
         auto* w = new QComboBox(c);

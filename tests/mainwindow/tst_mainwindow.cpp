@@ -19,6 +19,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QEnterEvent>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void focusDrags_data();
     void focusDrags();
     void rulerTurnsBackAtTheLimit();
+    void sceneAndRulerReachTheScreen();
     void sliderLeftEndGivesLimitMinimum();
     void apertureDial_data();
     void apertureDial();
@@ -150,6 +153,41 @@ void TestMainWindow::focusDrags()
     // A release on the scene or the ruler leaves the slider in charge.
     QVERIFY(mainWindowState.slider_focus);
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), ConvertUnits(metres));
+}
+
+// The scene and the ruler paint the window's background under their frame's transparent
+// corners themselves: what reaches the screen must be their picture over that background, the
+// same as the window drawing its background first and the picture over it.
+void TestMainWindow::sceneAndRulerReachTheScreen()
+{
+    focusAt(8.0);
+    const QPoint start(400, 20);
+    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, start);
+    QTest::mouseMove(w->Canvas1, start + QPoint(-30, 0));
+    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, start + QPoint(-30, 0));
+    w->repaint();
+    const double dpr = w->devicePixelRatioF();
+    const QImage screen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage* background = forScreen(background_grey(), dpr);
+    QVERIFY(background);
+    for (Canvas* c : {w->Canvas1, w->Canvas2}) {
+        const QImage& picture = c->backdrop();
+        QVERIFY(!picture.isNull());
+        // The picture has pixels that are not opaque, or this would show nothing.
+        bool seeThrough = false;
+        for (int y = 0; y < picture.height() && !seeThrough; ++y)
+            for (int x = 0; x < picture.width() && !seeThrough; ++x)
+                seeThrough = qAlpha(picture.pixel(x, y)) < 255;
+        QVERIFY(seeThrough);
+        const QPoint inContent = c->mapTo(w->centralWidget(), QPoint(0, 0));
+        QImage expected = background->copy(QRect(inContent * dpr, picture.size())).convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(dpr);
+        QPainter(&expected).drawImage(0, 0, picture);
+        const QPoint inWindow = c->mapTo(w, QPoint(0, 0));
+        const QImage shown = screen.copy(QRect(inWindow * dpr, picture.size()));
+        expected.setDevicePixelRatio(1);
+        QCOMPARE(shown, expected);
+    }
 }
 
 void TestMainWindow::rulerTurnsBackAtTheLimit()
