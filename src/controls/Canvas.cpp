@@ -1,10 +1,16 @@
 #include "Canvas.h"
 
+#include "PictureOps.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
 #include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavlor {
 
@@ -55,7 +61,16 @@ namespace {
 bool opaqueRow(const QRgb* row, int count)
 {
     QRgb all = 0xFF000000u;
-    for (int x = 0; x < count; ++x)
+    int x = 0;
+#if defined(__SSE2__)
+    __m128i every = _mm_set1_epi32(-1);
+    for (; x + 4 <= count; x += 4)
+        every = _mm_and_si128(every, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+    alignas(16) QRgb lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), every);
+    all &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; x < count; ++x)
         all &= row[x];
     return (all & 0xFF000000u) == 0xFF000000u;
 }
@@ -94,13 +109,16 @@ void Canvas::paintOverBeneath(QPainter& painter, const QRect& area)
             ++end;
         const QRect band(area.left(), y, area.width(), end - y);
         const QRectF from(band.x() * dpr, band.y() * dpr, band.width() * dpr, band.height() * dpr);
+        // In bands of rows, so that no draw is large enough for the raster engine to hand
+        // parts of it to other threads: for a copy that costs more than it saves.
+        const auto draw = [&] { painter.drawImage(band, m_backdrop, from); };
         if (opaque) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(band, m_backdrop, from);
+            pictures::drawInBands(painter, band, 48, draw);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         } else {
             m_paintBeneath(painter, band);
-            painter.drawImage(band, m_backdrop, from);
+            pictures::drawInBands(painter, band, 48, draw);
         }
         y = end;
     }

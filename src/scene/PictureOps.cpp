@@ -96,18 +96,16 @@ void blendVarying(QRgb* dst, const QRgb* src, const uchar* keep, int count)
         t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
         return _mm_srli_epi16(t, 8);
     };
-    auto covers = [&](int c0, int c1) {
-        return _mm_set_epi16(static_cast<short>(c1), static_cast<short>(c1), static_cast<short>(c1),
-                             static_cast<short>(c1), static_cast<short>(c0), static_cast<short>(c0),
-                             static_cast<short>(c0), static_cast<short>(c0));
-    };
     for (; x + 4 <= count; x += 4) {
+        // The four pixels' covers, each spread over its pixel's four channels.
+        const __m128i keeps = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(qFromUnaligned<quint32>(keep + x))), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(keeps, keeps);
+        const __m128i coverLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i coverHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(pairs, pairs));
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-        const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero),
-                               covers(255 - keep[x], 255 - keep[x + 1]));
-        const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero),
-                               covers(255 - keep[x + 2], 255 - keep[x + 3]));
+        const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), coverLo);
+        const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), coverHi);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
     }
 #endif
