@@ -8,6 +8,7 @@
 //
 // Also: launch to the main window visible against a bare QMainWindow, measured in the same run
 // from child processes of this program, and the resident memory over a minute of dragging.
+#include "Assets.h"
 #include "Canvas.h"
 #include "CustomCanvasSlider.h"
 #include "DataFolder.h"
@@ -224,6 +225,7 @@ int startupChild(int argc, char** argv, bool bare, int fd)
         shown->show();
     } else {
         setResourcesFolderOverride(QStringLiteral(TAVLOR_DATA_DIR));
+        decodeStartupPicturesAhead();
         MainWindow::useLayoutFont();
         new MenuBar1;
         SplashWindow::showAtStartup();

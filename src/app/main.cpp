@@ -1,3 +1,4 @@
+#include "Assets.h"
 #include "EngineState.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     resetEngineState();
 
     QApplication app(argc, argv);
+    // The pictures are decoded on the side while the rest of start-up runs.
+    decodeStartupPicturesAhead();
     QApplication::setApplicationName(QStringLiteral("Tavlor"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));

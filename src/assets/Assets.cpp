@@ -6,11 +6,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
 
+#include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace tavlor {
 namespace {
@@ -127,11 +134,159 @@ std::map<QString, FileState>& failedReads() {
     return failed;
 }
 
+// Reads a picture file; a null picture, and the reader's word for why, when it does not decode.
+QImage readPicture(const QString& path, QString* error) {
+    // QImageReader also reads the "@2x" suffix of a file name as a device pixel ratio of 2.
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        *error = reader.errorString();
+        return image;
+    }
+    // Pictures with transparency are painted over and over; the premultiplied form is the one
+    // QPainter draws fastest, and it keeps every alpha value.
+    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// --- Decoding ahead at start-up ---------------------------------------------------------------
+
+// What start-up shows first, in the order it asks: the splash, then the main window's controls
+// and its first pass. The large pictures of the pass come early: the window's own small ones are
+// quicker to decode where they are asked for than to wait for.
+const char* const kStartupPictures[] = {
+    "splashScreeen.jpg",
+    "splashScreeen-pask.jpg",
+    "background_grey.png",
+    "fonddecor.jpg",
+    "fonddecorFlou.jpg",
+    "backgroundViseur.png",
+    "photographe.png",
+    "modele.png",
+    "background_grey_screen_03.png",
+    "background_grey_screen_mask_03.png",
+    "background_3D_effect.jpg",
+    "regle.jpg",
+    "gradient_left.jpg",
+    "gradient_right.jpg",
+    "zone_black.png",
+    "aperture_new_icon_bague_full.png",
+    "noCamera.png",
+    "Slider_background_07.png",
+    "background_checkBox_03.png",
+    "aperture_new_icon_lamelles-05.png",
+    "aperture_new_icon_bague.png",
+    "aperture_new_icon_halo.png",
+};
+
+// A file read on the decoding thread, with what the file looked like before it was read.
+struct Decoded {
+    QString path;
+    FileState state;
+    QImage image;
+    QString error;
+};
+
+// One thread that reads the start-up pictures while this thread builds the application, the
+// profiles and the window. A picture is taken once, by the accessor that first asks for it: the
+// one being read is waited for; one the thread has not reached yet is left to the accessor.
+class DecodeAhead {
+public:
+    ~DecodeAhead() { stop(); }
+
+    void start(const QString& folder, const QStringList& files) {
+        stop();
+        folder_ = folder;
+        for (const QString& file : files)
+            entries_.push_back({file, Stage::Queued, {}});
+        thread_ = std::thread([this] { run(); });
+    }
+
+    // What the thread read of `file`, if it was given that file and nobody took it before.
+    std::optional<Decoded> take(const QString& file) {
+        std::unique_lock lock(mutex_);
+        const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+            return e.file == file && e.stage != Stage::Taken;
+        });
+        if (entry == entries_.end())
+            return std::nullopt;
+        const Stage stage = entry->stage;
+        entry->stage = Stage::Taken;
+        if (stage == Stage::Queued)
+            return std::nullopt;
+        read_.wait(lock, [&] { return entry->result.has_value(); });
+        return std::move(entry->result);
+    }
+
+    // Waits for the file being read, lets the rest go and forgets everything.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        if (thread_.joinable())
+            thread_.join();
+        entries_.clear();
+        stopping_ = false;
+    }
+
+    // Waits until every file is read, keeping what was read.
+    void finish() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    enum class Stage { Queued, Reading, Taken };
+    struct Entry {
+        QString file;
+        Stage stage;
+        std::optional<Decoded> result; // set once read, even when taken while being read
+    };
+
+    void run() {
+        for (std::size_t i = 0;; ++i) {
+            QString path;
+            {
+                const std::lock_guard lock(mutex_);
+                if (stopping_ || i >= entries_.size())
+                    return;
+                if (entries_[i].stage != Stage::Queued)
+                    continue;
+                entries_[i].stage = Stage::Reading;
+                path = QDir(folder_).filePath(entries_[i].file);
+            }
+            Decoded decoded{path, fileState(path), {}, {}};
+            if (decoded.state.exists)
+                decoded.image = readPicture(path, &decoded.error);
+            {
+                const std::lock_guard lock(mutex_);
+                entries_[i].result = std::move(decoded);
+            }
+            read_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable read_;
+    std::vector<Entry> entries_; // its size is fixed while the thread runs
+    QString folder_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+DecodeAhead& decodeAhead() {
+    static DecodeAhead ahead;
+    return ahead;
+}
+
 QImage* picture(const char* fileName) {
     const QString name = QString::fromUtf8(fileName);
     std::unique_ptr<QImage>& slot = pictureSlots()[name];
     if (slot)
         return slot.get();
+    std::optional<Decoded> ahead = decodeAhead().take(name);
     const QString path = pathInResources(fileName);
     if (path.isEmpty())
         return nullptr;
@@ -139,23 +294,25 @@ QImage* picture(const char* fileName) {
     auto& failed = failedReads();
     if (const auto it = failed.find(path); it != failed.end() && it->second == state)
         return nullptr;
-    // QImageReader also reads the "@2x" suffix of a file name as a device pixel ratio of 2.
-    QImageReader reader(path);
-    QImage image = reader.read();
+    // What was read ahead counts only if it is still what the file holds.
+    QString error;
+    QImage image;
+    if (ahead && ahead->path == path && ahead->state == state) {
+        image = std::move(ahead->image);
+        error = ahead->error;
+    } else {
+        image = readPicture(path, &error);
+    }
     if (image.isNull()) {
         // A missing picture is the caller's to handle; one that is there and does not decode is
         // a broken installation, worth a word, once.
         if (state.exists)
             qWarning("Tavlor: the picture %s cannot be read: %s", qUtf8Printable(path),
-                     qUtf8Printable(reader.errorString()));
+                     qUtf8Printable(error));
         failed[path] = state;
         return nullptr;
     }
     failed.erase(path);
-    // Pictures with transparency are painted over and over; the premultiplied form is the one
-    // QPainter draws fastest, and it keeps every alpha value.
-    if (image.hasAlphaChannel() && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     slot = std::make_unique<QImage>(std::move(image));
     return slot.get();
 }
@@ -210,7 +367,34 @@ QStringList assetFileNames() {
     return names;
 }
 
+void decodeStartupPicturesAhead() {
+    const QString folder = resourcesFolder();
+    if (folder.isEmpty())
+        return;
+    QStringList files;
+    // A dense screen asks for the "@2x" versions as well, where the data folder has them.
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const bool dense = gui && gui->devicePixelRatio() > 1;
+    for (const char* file : kStartupPictures) {
+        const QString name = QString::fromUtf8(file);
+        files << name;
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dense && !name.contains(QLatin1String("@2x")))
+            files << name.left(dot) + QLatin1String("@2x") + name.mid(dot);
+    }
+    decodeAhead().start(folder, files);
+    // The thread is done with, at the latest, before the application object goes.
+    static const bool once = [] {
+        qAddPostRoutine([] { decodeAhead().stop(); });
+        return true;
+    }();
+    Q_UNUSED(once)
+}
+
+void finishDecodingAheadForTesting() { decodeAhead().finish(); }
+
 void resetAssetCacheForTesting() {
+    decodeAhead().stop();
     denseVersions().clear();
     pictureSlots().clear();
     failedReads().clear();

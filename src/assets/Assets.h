@@ -77,11 +77,22 @@ QImage* splashScreeenpask(); // "splashScreeen-pask.jpg"
 // the picture; a missing "@2x" file is looked for once.
 QImage* forScreen(QImage* picture, double devicePixelRatio);
 
+// Starts reading, on a thread of its own, the pictures that start-up shows first (the splash, the
+// main window's controls and its first pass), so that they are decoded while this thread sets
+// up the application, the profiles and the widgets. An accessor takes its picture from there,
+// waiting for it if it is being read; the result, the warning for a file that does not decode
+// and the memory of a failure are the same as when the accessor reads the file itself. Call it
+// once the application object exists.
+void decodeStartupPicturesAhead();
+
 // Every file of the catalogue, pictures first in catalogue order, the sound last.
 QStringList assetFileNames();
 
 // Drops every cached picture and the sound, and forgets that the sound was tried, so that a
 // test starts from an empty catalogue. Pointers handed out before become invalid.
 void resetAssetCacheForTesting();
+
+// Waits until the start-up pictures are read, keeping them to be taken.
+void finishDecodingAheadForTesting();
 
 } // namespace tavlor

@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "DataFolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +96,10 @@ private Q_SLOTS:
     void aFailedPictureIsReadAgainOnlyOnceChanged();
     void theSoundIsTriedOnlyOnce();
     void noDataFolderMeansNothing();
+    void picturesReadAheadAreThoseReadOnDemand_data() { everyPictureLoadsThroughItsAccessor_data(); }
+    void picturesReadAheadAreThoseReadOnDemand();
+    void aPictureReadAheadFailsAndRecoversAsOnDemand_data();
+    void aPictureReadAheadFailsAndRecoversAsOnDemand();
 
     void canvasSizes_data();
     void canvasSizes();
@@ -349,6 +355,106 @@ void TestAssets::aFailedPictureIsReadAgainOnlyOnceChanged() {
     // Changed, it is read again.
     QVERIFY(large.scaled(600, 500).save(path, "JPG"));
     QImage* later = fonddecor();
+    QVERIFY(later);
+    QCOMPARE(later->size(), QSize(600, 500));
+}
+
+void TestAssets::picturesReadAheadAreThoseReadOnDemand() {
+    // Whether start-up has read it on its thread or the accessor reads it itself, a picture has
+    // the same pixels, form in memory and device pixel ratio.
+    QFETCH(Accessor, accessor);
+    decodeStartupPicturesAhead();
+    finishDecodingAheadForTesting();
+    const QImage* ahead = accessor();
+    QVERIFY(ahead);
+    const QImage taken = *ahead;
+    resetAssetCacheForTesting();
+    const QImage* onDemand = accessor();
+    QVERIFY(onDemand);
+    QCOMPARE(taken.format(), onDemand->format());
+    QCOMPARE(taken.devicePixelRatio(), onDemand->devicePixelRatio());
+    QVERIFY(taken == *onDemand);
+}
+
+namespace {
+QByteArray jpeg(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile::remove(path);
+    if (content.isNull())
+        return true;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// Warnings, and whether each came from the thread the test runs on.
+QStringList aheadWarnings;
+bool warnedElsewhere = false;
+void keepAheadWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtWarningMsg)
+        return;
+    aheadWarnings << text;
+    warnedElsewhere = warnedElsewhere || QThread::currentThread() != QCoreApplication::instance()->thread();
+}
+} // namespace
+
+void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand_data() {
+    // What the file held when it was read ahead; what it holds when the accessor first asks
+    // (null: missing), and whether that answer is the picture; then the file is made readable
+    // and the accessor must read it again.
+    QTest::addColumn<QByteArray>("readAhead");
+    QTest::addColumn<QByteArray>("asked");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("warnings");
+    const QByteArray small = jpeg({300, 200});
+    const QByteArray broken("not a picture at all");
+    QTest::newRow("missing") << QByteArray() << QByteArray() << false << 0;
+    QTest::newRow("not a picture") << broken << broken << false << 1;
+    QTest::newRow("broken since") << small << broken << false << 1;
+    QTest::newRow("replaced since") << small << jpeg({400, 300}) << true << 0;
+    QTest::newRow("there since") << QByteArray() << small << true << 0;
+}
+
+void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand() {
+    QFETCH(QByteArray, readAhead);
+    QFETCH(QByteArray, asked);
+    QFETCH(bool, answers);
+    QFETCH(int, warnings);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    setResourcesFolderOverride(dir.path());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("fonddecor.jpg"));
+    QVERIFY(writeFile(path, readAhead));
+    decodeStartupPicturesAhead();
+    finishDecodingAheadForTesting();
+    QVERIFY(writeFile(path, asked));
+
+    aheadWarnings.clear();
+    warnedElsewhere = false;
+    const QtMessageHandler previous = qInstallMessageHandler(keepAheadWarning);
+    const QImage* first = fonddecor();
+    const QImage* again = fonddecor();
+    qInstallMessageHandler(previous);
+    QCOMPARE(aheadWarnings.size(), warnings);
+    QVERIFY(!warnedElsewhere);
+    if (answers) {
+        QVERIFY(first);
+        QCOMPARE(first, again);
+        QCOMPARE(first->size(), QImageReader(path).read().size());
+        return;
+    }
+    QCOMPARE(first, nullptr);
+    QCOMPARE(again, nullptr);
+    QVERIFY(writeFile(path, jpeg({600, 500})));
+    const QImage* later = fonddecor();
     QVERIFY(later);
     QCOMPARE(later->size(), QSize(600, 500));
 }
