@@ -51,8 +51,9 @@ inline QRgb withOpacity(QRgb c, quint32 alpha)
     return (alpha << 24) | redBlue | ((green & 0xFFu) << 8);
 }
 
-// Blends `count` pixels of src over dst with the same cover; the same rounding as mixChannels.
-void blendRun(QRgb* dst, const QRgb* src, int count, quint32 cover)
+// Blends `count` pixels of src over the opaque pixels `below` into dst (which may be `below`),
+// all with the same cover; the same rounding as mixChannels.
+void blendRun(QRgb* dst, const QRgb* below, const QRgb* src, int count, quint32 cover)
 {
     int x = 0;
 #if defined(__SSE2__)
@@ -68,21 +69,22 @@ void blendRun(QRgb* dst, const QRgb* src, int count, quint32 cover)
     };
     for (; x + 4 <= count; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
         const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
     }
 #endif
     for (; x < count; ++x) {
-        const quint32 redBlue = mixChannels(src[x], dst[x], cover);
-        const quint32 green = mixChannels(src[x] >> 8, dst[x] >> 8, cover);
+        const quint32 redBlue = mixChannels(src[x], below[x], cover);
+        const quint32 green = mixChannels(src[x] >> 8, below[x] >> 8, cover);
         dst[x] = 0xFF000000u | redBlue | ((green & 0xFFu) << 8);
     }
 }
 
-// Blends `count` pixels of src over dst, each with its own cover: the same rounding again.
-void blendVarying(QRgb* dst, const QRgb* src, const uchar* keep, int count)
+// Blends `count` pixels of src over `below` into dst, each with its own cover: the same
+// rounding again.
+void blendVarying(QRgb* dst, const QRgb* below, const QRgb* src, const uchar* keep, int count)
 {
     int x = 0;
 #if defined(__SSE2__)
@@ -103,7 +105,7 @@ void blendVarying(QRgb* dst, const QRgb* src, const uchar* keep, int count)
         const __m128i coverLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(pairs, pairs));
         const __m128i coverHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(pairs, pairs));
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
         const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), coverLo);
         const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), coverHi);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
@@ -111,14 +113,15 @@ void blendVarying(QRgb* dst, const QRgb* src, const uchar* keep, int count)
 #endif
     for (; x < count; ++x) {
         const quint32 cover = 255u - keep[x];
-        const quint32 redBlue = mixChannels(src[x], dst[x], cover);
-        const quint32 green = mixChannels(src[x] >> 8, dst[x] >> 8, cover);
+        const quint32 redBlue = mixChannels(src[x], below[x], cover);
+        const quint32 green = mixChannels(src[x] >> 8, below[x] >> 8, cover);
         dst[x] = 0xFF000000u | redBlue | ((green & 0xFFu) << 8);
     }
 }
 
 // Splits a row of `w` mask values into runs and hands each to `run(x, end, keep, uniform)`: a
-// run of one grey (uniform), or a stretch of differing greys between 1 and 254 (a ramp).
+// run of one grey (uniform), or a stretch of greys between 1 and 254 (a ramp). Blending a ramp
+// pixel by pixel gives the same pixels as blending its stretches of one grey each with one cover.
 template <typename Run>
 void forEachMaskRun(const uchar* g, int w, Run&& run)
 {
@@ -132,7 +135,11 @@ void forEachMaskRun(const uchar* g, int w, Run&& run)
             ++end;
         const bool uniform = keep == 0 || keep == 255 || end - x >= 8;
         if (!uniform) {
-            while (end < w && g[end] != 0 && g[end] != 255 && (end + 1 >= w || g[end + 1] != g[end]))
+            // A ramp goes on over grey values until white, black or a stretch of eight or more
+            // alike: a smoothly scaled ramp repeats values in twos and threes, and cutting it
+            // there would leave runs too short to blend four pixels at a time.
+            while (end < w && g[end] != 0 && g[end] != 255 &&
+                   !(end + 8 <= w && qFromUnaligned<quint64>(g + end) == g[end] * 0x0101010101010101ull))
                 ++end;
         }
         run(x, end, keep, uniform);
@@ -159,9 +166,9 @@ void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
             else if (keep == 255)
                 ; // left alone
             else if (uniform)
-                blendRun(dst + x, src + x, end - x, 255u - keep);
+                blendRun(dst + x, dst + x, src + x, end - x, 255u - keep);
             else
-                blendVarying(dst + x, src + x, g + x, end - x);
+                blendVarying(dst + x, dst + x, src + x, g + x, end - x);
         });
     }
 }
@@ -197,13 +204,12 @@ void mixThroughMask(QImage& target, const QImage& under, const QImage& over, int
         const auto* o = reinterpret_cast<const QRgb*>(over.constScanLine(from));
         const uchar* g = mask.constScanLine(y);
         forEachMaskRun(g, w, [&](int x, int end, uchar keep, bool uniform) {
-            makeOpaque(dst + x, keep == 0 ? o + x : u + x, end - x);
             if (keep == 0 || keep == 255)
-                return;
-            if (uniform)
-                blendRun(dst + x, o + x, end - x, 255u - keep);
+                makeOpaque(dst + x, keep == 0 ? o + x : u + x, end - x);
+            else if (uniform)
+                blendRun(dst + x, u + x, o + x, end - x, 255u - keep);
             else
-                blendVarying(dst + x, o + x, g + x, end - x);
+                blendVarying(dst + x, u + x, o + x, g + x, end - x);
         });
     }
 }
