@@ -149,13 +149,85 @@ void forEachMaskRun(const uchar* g, int w, Run&& run)
 
 } // namespace
 
+namespace {
+
+// One row of a picture and its mask worked out ahead for blending over many target rows: per
+// channel the picture's share plus the rounding (pre) and the share the target keeps (keep).
+struct PremixedRow {
+    std::vector<quint16> pre;
+    std::vector<quint16> keep;
+};
+
+void premix(PremixedRow& row, const QRgb* src, const uchar* g, int count)
+{
+    const auto channels = static_cast<std::size_t>(count) * 4;
+    row.pre.resize(channels);
+    row.keep.resize(channels);
+    for (int x = 0; x < count; ++x) {
+        const quint32 keep = g[x];
+        for (int c = 0; c < 4; ++c) {
+            const auto i = static_cast<std::size_t>(x) * 4 + static_cast<std::size_t>(c);
+            row.pre[i] = static_cast<quint16>(((src[x] >> (8 * c)) & 0xFFu) * (255u - keep) + 0x80u);
+            row.keep[i] = static_cast<quint16>(keep);
+        }
+    }
+}
+
+// dst = the premixed row over dst: the same rounding as mixChannels, for every cover alike (a
+// cover of 0 leaves dst, one of 255 gives the picture), all made opaque.
+void blendPremixed(QRgb* dst, const PremixedRow& row, int count)
+{
+    const quint16* pre = row.pre.data();
+    const quint16* keep = row.keep.data();
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto mix = [&](__m128i d, int at) {
+        __m128i t = _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pre + at)),
+                                  _mm_mullo_epi16(d, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + at))));
+        t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+        return _mm_srli_epi16(t, 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i lo = mix(_mm_unpacklo_epi8(d, zero), 4 * x);
+        const __m128i hi = mix(_mm_unpackhi_epi8(d, zero), 4 * x + 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < count; ++x) {
+        QRgb out = 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+            const int i = 4 * x + c;
+            quint32 t = pre[i] + ((dst[x] >> (8 * c)) & 0xFFu) * keep[i];
+            t = (t + (t >> 8)) >> 8;
+            out |= (t & 0xFFu) << (8 * c);
+        }
+        dst[x] = out;
+    }
+}
+
+} // namespace
+
 void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
 {
     if (picture.isNull() || mask.isNull())
         return;
     const int w = std::min({target.width(), picture.width(), mask.width()});
+    // From this row on every target row reads the picture's last row and the mask's: that side
+    // of the blend is worked out once for all of them.
+    const int repeated = std::max(picture.height(), mask.height()) - 1;
+    static PremixedRow premixed;
+    if (target.height() - repeated > 1)
+        premix(premixed, reinterpret_cast<const QRgb*>(picture.constScanLine(picture.height() - 1)),
+               mask.constScanLine(mask.height() - 1), w);
     for (int y = 0; y < target.height(); ++y) {
         auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
+        if (y >= repeated && target.height() - repeated > 1) {
+            blendPremixed(dst, premixed, w);
+            continue;
+        }
         const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y, picture.height() - 1)));
         const uchar* g = mask.constScanLine(std::min(y, mask.height() - 1));
         // Runs left alone (white), copied (black), blended with one cover (a uniform grey), or
