@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -412,27 +413,52 @@ void TestScene::frameMaskDecidesOpacity()
 
 void TestScene::maskBlendIsExact()
 {
-    // Every grey level, over runs long and short, on colours that stress the rounding.
+    // Every grey level, over runs long and short and ramps that repeat values in twos, on
+    // colours that stress the rounding. The target is twice as tall as the picture and the mask,
+    // whose last row stands for the rows below; and the same blend mixing two pictures.
     const QRgb colours[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(1, 128, 254), qRgb(200, 100, 50),
                             qRgb(255, 0, 127), qRgb(17, 239, 96), qRgb(128, 129, 130)};
     const int n = 19; // runs of a uniform grey long enough for the wide path, and a tail
-    for (int grey = 0; grey < 256; ++grey) {
-        QImage target(n, 2, QImage::Format_ARGB32_Premultiplied);
-        QImage picture(n, 2, QImage::Format_ARGB32_Premultiplied);
-        QImage mask(n, 2, QImage::Format_Grayscale8);
+    auto grey = [](int level, int x, int y) {
+        return static_cast<uchar>(y == 0 ? level : y == 1 ? (level + x) % 256 : (level + x / 2) % 256);
+    };
+    for (int level = 0; level < 256; ++level) {
+        QImage target(n, 6, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(n, 3, QImage::Format_ARGB32_Premultiplied);
+        QImage mask(n, 3, QImage::Format_Grayscale8);
+        QImage under(n, 4, QImage::Format_RGB32);
+        QImage overPicture(n, 4, QImage::Format_RGB32);
         for (int x = 0; x < n; ++x) {
-            for (int y = 0; y < 2; ++y) {
-                target.setPixel(x, y, colours[x % 7]);
+            for (int y = 0; y < 6; ++y)
+                target.setPixel(x, y, colours[(x + y) % 7]);
+            for (int y = 0; y < 3; ++y) {
                 picture.setPixel(x, y, colours[(x + 3 * y + 1) % 7]);
-                mask.scanLine(y)[x] = static_cast<uchar>(y == 0 ? grey : (grey + x) % 256);
+                mask.scanLine(y)[x] = grey(level, x, y);
+            }
+            for (int y = 0; y < 4; ++y) {
+                under.setPixel(x, y, colours[(x + 2 * y + 2) % 7]);
+                overPicture.setPixel(x, y, colours[(3 * x + y + 5) % 7]);
             }
         }
         const QImage before = target;
         pictures::drawThroughMask(target, picture, mask);
-        for (int y = 0; y < 2; ++y) {
+        for (int y = 0; y < target.height(); ++y) {
+            const int row = std::min(y, 2);
             for (int x = 0; x < n; ++x) {
-                const QRgb expected = over(picture.pixel(x, y), before.pixel(x, y), 255 - mask.scanLine(y)[x]);
-                QVERIFY2(target.pixel(x, y) == expected, qPrintable(QStringLiteral("grey %1 x %2").arg(grey).arg(x)));
+                const QRgb expected = over(picture.pixel(x, row), before.pixel(x, y), 255 - mask.scanLine(row)[x]);
+                QVERIFY2(target.pixel(x, y) == expected,
+                         qPrintable(QStringLiteral("through, grey %1 x %2 y %3").arg(level).arg(x).arg(y)));
+            }
+        }
+
+        QImage mixed(n, 3, QImage::Format_ARGB32_Premultiplied);
+        mixed.fill(Qt::transparent);
+        pictures::mixThroughMask(mixed, under, overPicture, 1, mask);
+        for (int y = 0; y < mixed.height(); ++y) {
+            for (int x = 0; x < n; ++x) {
+                const QRgb expected = over(overPicture.pixel(x, y + 1), under.pixel(x, y + 1), 255 - mask.scanLine(y)[x]);
+                QVERIFY2(mixed.pixel(x, y) == expected,
+                         qPrintable(QStringLiteral("mixed, grey %1 x %2 y %3").arg(level).arg(x).arg(y)));
             }
         }
     }
