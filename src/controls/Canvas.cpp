@@ -8,10 +8,6 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tavlor {
 
 Canvas::Canvas(QWidget* parent)
@@ -55,28 +51,6 @@ void Canvas::setPaintBeneath(std::function<void(QPainter&, const QRect&)> paint)
     update();
 }
 
-namespace {
-
-// Whether every pixel of a row of premultiplied ARGB is fully opaque.
-bool opaqueRow(const QRgb* row, int count)
-{
-    QRgb all = 0xFF000000u;
-    int x = 0;
-#if defined(__SSE2__)
-    __m128i every = _mm_set1_epi32(-1);
-    for (; x + 4 <= count; x += 4)
-        every = _mm_and_si128(every, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
-    alignas(16) QRgb lanes[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), every);
-    all &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
-#endif
-    for (; x < count; ++x)
-        all &= row[x];
-    return (all & 0xFF000000u) == 0xFF000000u;
-}
-
-} // namespace
-
 void Canvas::paintOverBeneath(QPainter& painter, const QRect& area)
 {
     const double dpr = m_backdrop.devicePixelRatio();
@@ -95,7 +69,7 @@ void Canvas::paintOverBeneath(QPainter& painter, const QRect& area)
         m_rowsKey = m_backdrop.cacheKey();
         m_opaqueRows.assign(static_cast<std::size_t>(height()), true);
         for (int y = 0; y < m_backdrop.height(); ++y) {
-            if (!opaqueRow(reinterpret_cast<const QRgb*>(m_backdrop.constScanLine(y)), m_backdrop.width()))
+            if (!pictures::opaqueRow(m_backdrop, y))
                 m_opaqueRows[static_cast<std::size_t>(y / ratio)] = false;
         }
     }

@@ -340,6 +340,25 @@ QImage& outputPicture(OutputPool* pool, QImage& own, QSize size, double dpr)
 
 } // namespace
 
+bool opaqueRow(const QImage& picture, int y)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const int count = picture.width();
+    QRgb all = 0xFF000000u;
+    int x = 0;
+#if defined(__SSE2__)
+    __m128i every = _mm_set1_epi32(-1);
+    for (; x + 4 <= count; x += 4)
+        every = _mm_and_si128(every, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+    alignas(16) QRgb lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), every);
+    all &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; x < count; ++x)
+        all &= row[x];
+    return (all & 0xFF000000u) == 0xFF000000u;
+}
+
 QImage& pooledPicture(OutputPool& pool, QSize size, double dpr)
 {
     static QImage none;
@@ -446,18 +465,6 @@ QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool)
         makeOpaque(dst + masked, src + masked, width - masked);
     }
     return out;
-}
-
-void copyIntoMask(QImage& mask, const QImage& source, QPoint at)
-{
-    const QImage grey = source.format() == QImage::Format_Grayscale8
-                            ? source
-                            : source.convertToFormat(QImage::Format_Grayscale8);
-    const QRect area = QRect(at, grey.size()).intersected(mask.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* from = grey.constScanLine(y - at.y()) + (area.left() - at.x());
-        std::copy(from, from + area.width(), mask.scanLine(y) + area.left());
-    }
 }
 
 namespace {

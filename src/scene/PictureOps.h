@@ -59,6 +59,9 @@ struct OutputPool {
 // picture's device pixel ratio.
 QImage applyMask(const QImage& picture, const QImage& mask, OutputPool* pool = nullptr);
 
+// Whether every pixel of row `y` of a premultiplied ARGB picture is fully opaque.
+bool opaqueRow(const QImage& picture, int y);
+
 // A picture of `size` window pixels at `dpr` from `pool` that nobody else holds, to draw a
 // result in where it will be handed out; it shows whatever it showed last. Null when it cannot
 // be made.
@@ -69,10 +72,6 @@ QImage& pooledPicture(OutputPool& pool, QSize size, double dpr);
 // black around it, but only the pixels the mask makes transparent are touched.
 void maskInPlace(QImage& picture, const QImage& mask, QPoint at);
 
-// Copies the grey levels of `source` into `mask` with the source's top left corner at `at`, in
-// device pixels.
-void copyIntoMask(QImage& mask, const QImage& source, QPoint at);
-
 // Turns every pixel of `picture` into `colour` and keeps its opacity, so a figure becomes a flat
 // silhouette. The picture is changed where it is; a picture already in that colour since the
 // last call is left alone.
@@ -81,6 +80,11 @@ void recolour(QImage& picture, QRgb colour);
 // A number that changes whenever `picture` is changed other than by recolour(): its shape as
 // far as a silhouette of it goes.
 quint64 shapeGeneration(const QImage& picture);
+
+// For the keys of pictures kept from one pass to the next: the picture's cache key, and its
+// shape generation; 0 for no picture.
+inline qint64 keyOf(const QImage* picture) { return picture ? picture->cacheKey() : 0; }
+inline quint64 shapeOf(const QImage* picture) { return picture ? shapeGeneration(*picture) : 0; }
 
 // Runs `draw` once per band of `deviceRows` device rows of `area` (window pixels), the
 // painter clipped to the band, so that no single draw hands the raster engine enough spans to

@@ -291,7 +291,7 @@ struct RulerKey {
     bool operator==(const RulerKey&) const = default;
 };
 
-qint64 keyOf(const QImage* picture) { return picture ? picture->cacheKey() : 0; }
+using pictures::keyOf;
 
 // How the ruler is divided: a tick every `perTick` pixels, a labelled long tick at the first of
 // each group of `group` ticks reading the group's number times `labelStep`, and, with

@@ -18,12 +18,12 @@
 namespace tavlor {
 namespace {
 
+using pictures::keyOf;
+using pictures::shapeOf;
+
 // Beyond this focus distance (a billion kilometres) a metre is a vanishing fraction of a pixel
 // and nothing of the scene can be placed: only a nonsense input gets there.
 constexpr double kFarthestFocus = 1e12;
-
-qint64 keyOf(const QImage* picture) { return picture ? picture->cacheKey() : 0; }
-quint64 shapeOf(const QImage* picture) { return picture ? pictures::shapeGeneration(*picture) : 0; }
 
 // Everything a pass is drawn from. A drag runs two passes per movement, the second on the same
 // inputs as the first: it hands out the first one's pictures again.

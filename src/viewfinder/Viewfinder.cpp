@@ -93,8 +93,7 @@ std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
     static QImage last;
     const QImage* landscapeAsset = backgroundViseur();
     Key key{canvas, dpr, e.BC_1, e.BC_2, e.gRealsize_Perso, layout.frame, layout.subject,
-            landscapeAsset ? landscapeAsset->cacheKey() : 0,
-            modele() ? pictures::shapeGeneration(*modele()) : 0};
+            pictures::keyOf(landscapeAsset), pictures::shapeOf(modele())};
     if (lastKey && *lastKey == key)
         return last;
     lastKey.reset();
@@ -130,7 +129,7 @@ std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
     }
     static pictures::OutputPool views;
     last = pictures::applyMask(picture, mask, &views);
-    key.subjectShape = modele() ? pictures::shapeGeneration(*modele()) : 0;
+    key.subjectShape = pictures::shapeOf(modele());
     lastKey = key;
     return last;
 }

@@ -133,8 +133,13 @@ QImage rulerTickByTick(QSize size, int sceneHeight)
     }
     p.drawImage(0, -sceneHeight, *background_grey_screen());
     p.end();
+    // The frame mask's lower part, below the scene's height, is the ruler's.
     QImage mask = newMask(size, false);
-    pictures::copyIntoMask(mask, *background_grey_screen_mask(), QPoint(0, -sceneHeight));
+    const QImage frameMask = background_grey_screen_mask()->convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < mask.height() && y + sceneHeight < frameMask.height(); ++y) {
+        const uchar* from = frameMask.constScanLine(y + sceneHeight);
+        std::copy(from, from + std::min(mask.width(), frameMask.width()), mask.scanLine(y));
+    }
     return pictures::applyMask(ruler, mask);
 }
 
