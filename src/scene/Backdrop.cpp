@@ -38,10 +38,6 @@ bool rowsAlike(const QImage& picture)
     return alike;
 }
 
-} // namespace
-
-namespace {
-
 // The blur mask: black (the blurred photograph) everywhere, white (the sharp one) over the sharp
 // zone, and with "Gradient effect" grey ramps where the blur sets in beyond each limit.
 void drawBlurMask(QImage& mask, const PassContext& c, const QImage& sharp)

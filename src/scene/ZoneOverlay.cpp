@@ -66,12 +66,16 @@ void fillSpan(QPainter& p, int x, int width, int height, QColor colour)
         p.fillRect(QRect(x, 0, width, height), colour);
 }
 
-// The rounded box with its text, and the same box made fully opaque in the mask.
-QRectF boxOf(const Label& l, int bx) { return {double(bx), double(wholePart(kBaseline - l.h / 2 - l.a - 2)), double(l.w + kPadding), l.h + l.a}; }
+// The rounded box of a label whose box starts at x = bx.
+QRectF boxOf(const Label& l, int bx)
+{
+    return {double(bx), double(wholePart(kBaseline - l.h / 2 - l.a - 2)), double(l.w + kPadding), l.h + l.a};
+}
 
 // How far down a label reaches, box or text.
 double bottomOf(const Label& l) { return std::max(boxOf(l, 0).bottom(), kBaseline + l.d); }
 
+// The rounded box with its text, and the same box made fully opaque in the mask.
 void drawLabel(QPainter& image, QPainter& mask, const Label& l, int bx, int tx, QColor box, QColor ink)
 {
     const QRectF rect = boxOf(l, bx);
