@@ -948,6 +948,7 @@ void MainWindow::showPicturesForScreen()
     const QImage camera = cameraPicture_;
     setCameraPicture(camera.isNull() ? nullptr : &camera);
     showPage(PagePanelInfos->currentIndex());
+    DrawAperture();
 }
 
 void MainWindow::setFocalBoxText(const QString& text) { ComboBox2->setEditText(text); }

@@ -144,8 +144,8 @@ private:
     void cameraChanged();
     void sliderValueChanged();
     void showPage(int page);
-    // Shows every fixed picture, the camera picture and the paging buttons in the version for
-    // the screen the window is on.
+    // Shows every fixed picture, the camera picture, the paging buttons and the aperture dial in
+    // the version for the screen the window is on.
     void showPicturesForScreen();
 
     QWidget* content_ = nullptr;
