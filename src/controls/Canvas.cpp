@@ -2,6 +2,7 @@
 
 #include "PictureOps.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -40,6 +41,22 @@ void Canvas::handleMouseUp(QPoint pos)
 {
     if (mouseUp)
         mouseUp(pos);
+}
+
+bool Canvas::keyAsClick(QKeyEvent* event, bool clickKey, QPoint at)
+{
+    if (!clickKey)
+        return false;
+    if (!event->isAutoRepeat()) {
+        if (event->type() == QEvent::KeyPress) {
+            m_keyDown = handleMouseDown(at);
+        } else if (m_keyDown) {
+            m_keyDown = false;
+            handleMouseUp(at);
+        }
+    }
+    event->accept();
+    return true;
 }
 
 void Canvas::paintOver(QPainter&) {}

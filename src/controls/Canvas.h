@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QPainter;
 
 namespace tavlor {
@@ -55,6 +56,12 @@ protected:
     // focus policy ever have it); by default around the whole canvas.
     virtual void paintFocus(QPainter& painter);
 
+    // For a key that works as the mouse button (`clickKey`): its first press is delivered as
+    // handleMouseDown(at), its release as handleMouseUp(at) when the press was taken, and its
+    // repeats while held count for nothing, as a held mouse button's. Returns whether the event
+    // was such a key, and then accepts it.
+    bool keyAsClick(QKeyEvent* event, bool clickKey, QPoint at);
+
     // Drawn over the backdrop in every paint. Painting happens whenever the platform asks
     // (also from grab()), so nothing here may start work of the owner's.
     virtual void paintOver(QPainter& painter);
@@ -71,6 +78,7 @@ private:
 
     QImage m_backdrop;
     bool m_pressTaken = false;
+    bool m_keyDown = false; // a key press taken as a mouse press, until its release
     std::function<void(QPainter&, const QRect&)> m_paintBeneath;
     // For the backdrop of this key: whether each of its window-pixel rows is opaque throughout.
     qint64 m_rowsKey = 0;

@@ -35,27 +35,14 @@ void CanvasButton::click()
 
 void CanvasButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressesButton(*event)) {
+    if (!keyAsClick(event, pressesButton(*event), centre()))
         Canvas::keyPressEvent(event);
-        return;
-    }
-    // A held key repeats its press; only the first one counts, as a held mouse button does.
-    if (!event->isAutoRepeat())
-        keyDown_ = handleMouseDown(centre());
-    event->accept();
 }
 
 void CanvasButton::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!pressesButton(*event)) {
+    if (!keyAsClick(event, pressesButton(*event), centre()))
         Canvas::keyReleaseEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat() && keyDown_) {
-        keyDown_ = false;
-        handleMouseUp(centre());
-    }
-    event->accept();
 }
 
 } // namespace tavlor

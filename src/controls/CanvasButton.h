@@ -21,7 +21,6 @@ protected:
 
 private:
     QPoint centre() const { return rect().center(); }
-    bool keyDown_ = false;
 };
 
 } // namespace tavlor

@@ -44,27 +44,14 @@ void CustomCheckBox::click()
 
 void CustomCheckBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (!keyAsClick(event, event->key() == Qt::Key_Space, {}))
         Canvas::keyPressEvent(event);
-        return;
-    }
-    // A held key repeats its press; only the first one counts, as a held mouse button does.
-    if (!event->isAutoRepeat())
-        keyDown_ = handleMouseDown({});
-    event->accept();
 }
 
 void CustomCheckBox::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (!keyAsClick(event, event->key() == Qt::Key_Space, {}))
         Canvas::keyReleaseEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat() && keyDown_) {
-        keyDown_ = false;
-        handleMouseUp({});
-    }
-    event->accept();
 }
 
 bool CustomCheckBox::handleMouseDown(QPoint)

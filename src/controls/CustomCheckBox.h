@@ -39,9 +39,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-
-private:
-    bool keyDown_ = false;
 };
 
 } // namespace tavlor
