@@ -43,20 +43,32 @@ void Canvas::handleMouseUp(QPoint pos)
         mouseUp(pos);
 }
 
-bool Canvas::keyAsClick(QKeyEvent* event, bool clickKey, QPoint at)
+bool pressesButton(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool keyAsClick(QKeyEvent* event, bool clickKey, bool& pressTaken, const std::function<bool()>& press,
+                const std::function<void()>& release)
 {
     if (!clickKey)
         return false;
     if (!event->isAutoRepeat()) {
         if (event->type() == QEvent::KeyPress) {
-            m_keyDown = handleMouseDown(at);
-        } else if (m_keyDown) {
-            m_keyDown = false;
-            handleMouseUp(at);
+            pressTaken = press();
+        } else if (pressTaken) {
+            pressTaken = false;
+            release();
         }
     }
     event->accept();
     return true;
+}
+
+bool Canvas::keyAsClick(QKeyEvent* event, bool clickKey, QPoint at)
+{
+    return tavlor::keyAsClick(event, clickKey, m_keyDown, [&] { return handleMouseDown(at); },
+                              [&] { handleMouseUp(at); });
 }
 
 void Canvas::paintOver(QPainter&) {}

@@ -85,6 +85,16 @@ private:
     std::vector<bool> m_opaqueRows;
 };
 
+// The keys that press a button or a link: Space, Return and Enter.
+bool pressesButton(const QKeyEvent& event);
+
+// For a key that works as the mouse button of a control (`clickKey`): its first press calls
+// `press`, whose answer says whether the press is taken (kept in `pressTaken`), its release
+// calls `release` when the press was taken, and its repeats while held count for nothing, as a
+// held mouse button's. Returns whether the event was such a key, and then accepts it.
+bool keyAsClick(QKeyEvent* event, bool clickKey, bool& pressTaken, const std::function<bool()>& press,
+                const std::function<void()>& release);
+
 // The keyboard focus of a control drawn on a canvas or a label: a thin orange outline with
 // rounded corners, the orange the window's links take under the pointer.
 inline constexpr QRgb kFocusColour = 0xffffa84b;

@@ -6,20 +6,6 @@
 
 namespace tavlor {
 
-namespace {
-bool pressesButton(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
 CanvasButton::CanvasButton(QWidget* parent)
     : Canvas(parent)
 {

@@ -66,37 +66,25 @@ void LinkLabel::click()
         mouseUp();
 }
 
-namespace {
-bool pressesLink(const QKeyEvent& event)
+bool LinkLabel::keyClicks(QKeyEvent* event)
 {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
+    return keyAsClick(event, pressesButton(*event), pressTaken_, [this] { return mouseDown && mouseDown(); },
+                      [this] {
+                          if (mouseUp)
+                              mouseUp();
+                      });
 }
-} // namespace
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressesLink(*event)) {
+    if (!keyClicks(event))
         ResultValueLabel::keyPressEvent(event);
-        return;
-    }
-    // A held key repeats its press; only the first one counts, as a held mouse button does.
-    if (!event->isAutoRepeat())
-        pressTaken_ = mouseDown && mouseDown();
-    event->accept();
 }
 
 void LinkLabel::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!pressesLink(*event)) {
+    if (!keyClicks(event))
         ResultValueLabel::keyReleaseEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat() && pressTaken_) {
-        pressTaken_ = false;
-        if (mouseUp)
-            mouseUp();
-    }
-    event->accept();
 }
 
 void LinkLabel::focusInEvent(QFocusEvent* event)

@@ -39,6 +39,8 @@ protected:
 private:
     void setColour(QRgb colour);
     void showColour();
+    // Enter, Return and Space press and release the link as the mouse does.
+    bool keyClicks(QKeyEvent* event);
     bool pressTaken_ = false;
     bool hovered_ = false;
 };
