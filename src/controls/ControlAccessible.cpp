@@ -87,11 +87,14 @@ protected:
     void perform(const QString&) override { static_cast<CanvasButton*>(widget())->click(); }
 };
 
-// A slider with a value: the base of the distance slider and the aperture dial.
+// A slider with a value: the base of the distance slider and the aperture dial, which take
+// the same keys.
 class ValueAccessible : public ControlAccessible, public QAccessibleValueInterface {
 public:
-    ValueAccessible(QWidget* w, QStringList keys)
-        : ControlAccessible(w, QAccessible::Slider, {increaseAction(), decreaseAction()}, std::move(keys))
+    explicit ValueAccessible(QWidget* w)
+        : ControlAccessible(w, QAccessible::Slider, {increaseAction(), decreaseAction()},
+                            {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Page Up"),
+                             QStringLiteral("Page Down"), QStringLiteral("Home"), QStringLiteral("End")})
     {
     }
 
@@ -113,8 +116,7 @@ public:
 class DistanceSliderAccessible final : public ValueAccessible {
 public:
     explicit DistanceSliderAccessible(CustomCanvasSlider* w)
-        : ValueAccessible(w, {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Page Up"),
-                              QStringLiteral("Page Down"), QStringLiteral("Home"), QStringLiteral("End")})
+        : ValueAccessible(w)
     {
     }
 
@@ -138,8 +140,7 @@ private:
 class ApertureDialAccessible final : public ValueAccessible {
 public:
     explicit ApertureDialAccessible(ApertureDialControl* w)
-        : ValueAccessible(w, {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Page Up"),
-                              QStringLiteral("Page Down"), QStringLiteral("Home"), QStringLiteral("End")})
+        : ValueAccessible(w)
     {
     }
 
