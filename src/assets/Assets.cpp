@@ -166,7 +166,6 @@ const char* const kStartupPictures[] = {
     "modele.png",
     "background_grey_screen_03.png",
     "background_grey_screen_mask_03.png",
-    "background_3D_effect.jpg",
     "regle.jpg",
     "gradient_left.jpg",
     "gradient_right.jpg",

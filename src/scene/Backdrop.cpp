@@ -86,28 +86,40 @@ void drawBlurMask(QImage& mask, const PassContext& c, const QImage& sharp)
     }
 }
 
+// Where the sharp photograph lies: it fills the canvas width, and its bottom lies `decalTop`
+// below the canvas. Empty without a photograph.
+QRect photoRect(const QImage* sharp, QSize size, int decalTop)
+{
+    if (!sharp || sharp->isNull())
+        return {};
+    const double ratio = static_cast<double>(sharp->height()) / sharp->width();
+    const double bh = size.width() * ratio;
+    const int yB = wholePart(size.height() - bh) + decalTop;
+    return {0, yB, size.width(), wholePart(size.width() * ratio)};
+}
+
+// Whether `picture`, laid over `photo`, is opaque over the whole canvas and so hides whatever
+// lies under it: that is not drawn only to be covered (the white of a new picture, the 3D
+// backdrop, the blur layer's).
+bool coversCanvas(const QImage* picture, const QRect& photo, QSize size)
+{
+    return picture && !picture->isNull() && !picture->hasAlphaChannel() && photo.contains(QRect(QPoint(0, 0), size));
+}
+
 } // namespace
+
+bool photographHidesDecor(const SceneToggles& toggles, QSize size, int decalTop)
+{
+    const QImage* sharp = toggles.BackGround ? fonddecor() : nullptr;
+    return coversCanvas(sharp, photoRect(sharp, size, decalTop), size);
+}
 
 void drawBackdropAndBlur(QImage& scene, const PassContext& c)
 {
     const EngineModule& e = Module_engines;
-    const int cw = c.size.width();
-    const int ch = c.size.height();
-
     const QImage* sharp = c.toggles.BackGround ? fonddecor() : nullptr;
-    QRect photo;
-    if (sharp && !sharp->isNull()) {
-        // The photograph fills the canvas width; its bottom lies gDecalTop below the canvas.
-        const double ratio = static_cast<double>(sharp->height()) / sharp->width();
-        const double bh = cw * ratio;
-        const int yB = wholePart(ch - bh) + e.gDecalTop;
-        photo = QRect(0, yB, cw, wholePart(cw * ratio));
-    }
-    // An opaque photograph over the whole canvas hides whatever lies under it: that is not
-    // drawn only to be covered (the white of a new picture, the 3D backdrop, the blur layer's).
-    const auto covers = [&](const QImage* picture) {
-        return picture && !picture->isNull() && !picture->hasAlphaChannel() && photo.contains(QRect(0, 0, cw, ch));
-    };
+    const QRect photo = photoRect(sharp, c.size, e.gDecalTop);
+    const auto covers = [&](const QImage* picture) { return coversCanvas(picture, photo, c.size); };
     const QImage* blurred = c.toggles.FlouEngine ? fonddecorFlou() : nullptr;
     if (covers(sharp) && covers(blurred) && blurred->size() == sharp->size() && c.dpr == std::floor(c.dpr)) {
         // Both photographs cover the canvas: each scene pixel is read from one or the other, or

@@ -25,6 +25,9 @@ using pictures::shapeOf;
 // and nothing of the scene can be placed: only a nonsense input gets there.
 constexpr double kFarthestFocus = 1e12;
 
+// How far the backdrop photograph's bottom lies below the scene (gDecalTop during a pass).
+constexpr int kDecalTop = 20;
+
 // Everything a pass is drawn from. A drag runs two passes per movement, the second on the same
 // inputs as the first: it hands out the first one's pictures again.
 struct PassKey {
@@ -73,7 +76,10 @@ PassKey passKey(const CameraProfile& profile, const SceneToggles& t, QSize scene
                               keyOf(fonddecorFlou()),
                               keyOf(gradient_left()),
                               keyOf(gradient_right()),
-                              keyOf(forScreen(background_3D_effect(), dpr)),
+                              // The 3D background counts only where it can show.
+                              t.Back3D && !scene::photographHidesDecor(t, sceneSize, kDecalTop)
+                                  ? keyOf(forScreen(background_3D_effect(), dpr))
+                                  : 0,
                               keyOf(regle()),
                               keyOf(forScreen(background_grey_screen(), dpr)),
                               keyOf(forScreen(background_grey_screen_mask(), dpr))};
@@ -127,7 +133,7 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     static PassWrites lastWrites;
     PassKey key = passKey(profile, toggles, sceneSize, rulerSize, dpr, distance);
     if (lastKey && *lastKey == key) {
-        e.gDecalTop = 20;
+        e.gDecalTop = kDecalTop;
         e.gDistance = distance;
         e.gRealsize_Perso = lastWrites.realSize;
         e.sensorHeight = lastWrites.sensorHeight;
@@ -144,7 +150,7 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     if (picture.isNull())
         return std::nullopt;
 
-    e.gDecalTop = 20;
+    e.gDecalTop = kDecalTop;
     e.gDistance = distance;
     const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles, dpr};
 

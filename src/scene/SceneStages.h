@@ -31,6 +31,10 @@ struct MaskedPicture {
 // the top rows, their last row standing for every row below (as drawThroughMask reads them).
 std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c);
 
+// Whether the sharp photograph, with its bottom `decalTop` below the scene, hides the 3D
+// background entirely: then the background is not drawn, and what it holds does not matter.
+bool photographHidesDecor(const SceneToggles& toggles, QSize size, int decalTop);
+
 // The bottom layers, over every pixel of the scene picture: white, the 3D background, the sharp
 // photograph and the blurred one outside the sharp zone.
 void drawBackdropAndBlur(QImage& scene, const PassContext& c);
