@@ -5,9 +5,8 @@
 #include "Assets.h"
 #include "DialogHost.h"
 #include "Formatting.h"
+#include "TextFit.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -102,13 +101,9 @@ void PopUpCOC::calculate()
     const QString result = plainText(c) + QStringLiteral("mm");
     // Shown after "=" as well: the main window's label alone is small and out of sight.
     // The field is 80 points wide: the face shrinks until the whole result shows, from its start.
-    QFont face = font();
-    if (face.pixelSize() <= 0)
-        face.setPixelSize(QFontInfo(face).pixelSize());
     const int room = TextField3->contentsRect().width() - 8; // the field's own text margins
-    while (face.pixelSize() > 7 && QFontMetrics(face).horizontalAdvance(result) > room)
-        face.setPixelSize(face.pixelSize() - 1);
-    TextField3->setFont(face);
+    TextField3->setFont(
+        shrunkToFit(font(), 7, [&](const QFontMetrics& m) { return m.horizontalAdvance(result) <= room; }));
     TextField3->setText(result);
     TextField3->setCursorPosition(0);
     host_.setCocLabel(result);

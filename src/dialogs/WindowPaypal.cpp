@@ -1,9 +1,8 @@
 #include "WindowPaypal.h"
 
 #include "Feedback.h"
+#include "TextFit.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -31,14 +30,10 @@ QLabel* blackLabel(QWidget* parent, const QString& name, const QString& text, QR
 // seven lines were laid out for one face, and another face's line spacing cut the last one.
 void fitTextInBox(QLabel* label)
 {
-    QFont font = label->font();
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(QFontInfo(font).pixelSize());
     const QRect box(QPoint(0, 0), label->size());
-    while (font.pixelSize() > 6 &&
-           QFontMetrics(font).boundingRect(box, int(label->alignment()), label->text()).height() > box.height())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    label->setFont(shrunkToFit(label->font(), 6, [&](const QFontMetrics& m) {
+        return m.boundingRect(box, int(label->alignment()), label->text()).height() <= box.height();
+    }));
 }
 
 } // namespace
