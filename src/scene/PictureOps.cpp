@@ -19,10 +19,13 @@ namespace tavlor::pictures {
 
 QFont helvetica(int points)
 {
-    // Asked for by name; where the platform lacks it, fontconfig puts a metric-compatible face
-    // in its place (Nimbus Sans or Liberation Sans), so measured widths stay the same.
-    QFont font(QStringLiteral("Helvetica"));
-    font.setStyleHint(QFont::SansSerif);
+    // Liberation Sans first, by name: it has Helvetica's metrics, so what was laid out for
+    // Helvetica fits, and it is the same face on every machine that has it (Debian's
+    // fonts-liberation2). Asked for as "Helvetica" with a style hint, fontconfig would rank
+    // whatever sans-serif face a machine prefers above it (DejaVu Sans, wider). Helvetica and
+    // Arial, of the same metrics, where it is missing.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial")});
     font.setPixelSize(points);
     return font;
 }

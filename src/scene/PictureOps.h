@@ -15,8 +15,9 @@ namespace tavlor::pictures {
 // PictureMask.h: a mask is a Grayscale8 image, black opaque, white transparent, grey g an
 // opacity of 1 - g/255.
 
-// "Helvetica" at a text size in points. The scene's pictures are laid out in pixels with one
-// point to the pixel, so their labels keep their proportions whatever the screen's density.
+// The interface face, Helvetica or its metric twin Liberation Sans, at a text size in points.
+// The window and the scene's pictures are laid out in pixels with one point to the pixel, so
+// their texts keep their proportions whatever the screen's density.
 QFont helvetica(int points);
 
 // Draws `picture` onto the opaque `target` at (0, 0) through `mask`: each pixel is covered with

@@ -8,10 +8,12 @@
 #include "SceneStages.h"
 
 #include <QFontMetricsF>
+#include <QVarLengthArray>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -52,6 +54,14 @@ public:
             m_glyph[static_cast<std::size_t>(d)] = glyphs[d];
             m_advance[static_cast<std::size_t>(d)] = advances[d].x();
         }
+        // The face kerns some pairs of digits ("11" is drawn tighter): the pair's advance as the
+        // text layout gives it, less the two glyphs' own.
+        for (int a = 0; m_digits && a < 10; ++a)
+            for (int b = 0; b < 10; ++b) {
+                const QString pair = QString(QChar(u'0' + a)) + QChar(u'0' + b);
+                m_kern[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+                    m_metrics.horizontalAdvance(pair) - m_advance[static_cast<std::size_t>(a)] - m_advance[static_cast<std::size_t>(b)];
+            }
         if (m_digits)
             m_extent = &inkExtents(baseline);
         m_painter.setFont(m_font);
@@ -70,24 +80,8 @@ public:
             write(plainText(static_cast<double>(value)), x, baseline, width);
             return;
         }
-        std::array<int, 8> digits{};
-        int count = 0;
-        do {
-            digits[static_cast<std::size_t>(count++)] = static_cast<int>(value % 10);
-            value /= 10;
-        } while (value > 0);
-        double w = 0;
-        for (int k = count - 1; k >= 0; --k)
-            w += m_advance[static_cast<std::size_t>(digits[static_cast<std::size_t>(k)])];
-        const int left = wholePart(x - w / 2);
-        if (left >= width || left + w <= 0)
-            return;
-        double pen = left;
-        for (int k = count - 1; k >= 0; --k) {
-            const auto d = static_cast<std::size_t>(digits[static_cast<std::size_t>(k)]);
-            addGlyph(d, pen, baseline);
-            pen += m_advance[d];
-        }
+        const Digits digits = digitsOf(value);
+        place(digits, x, baseline, width);
         if (m_glyphs.size() >= kBatch)
             flush();
     }
@@ -97,42 +91,70 @@ public:
     {
         if (!m_digits || value < 0 || value >= 10000000)
             return m_metrics.horizontalAdvance(plainText(static_cast<double>(value)));
-        double w = 0;
-        do {
-            w += m_advance[static_cast<std::size_t>(value % 10)];
-            value /= 10;
-        } while (value > 0);
-        return w;
+        const Digits digits = digitsOf(value);
+        return runWidth(digits);
     }
 
     // Any label, centred on x (as writeNumber).
     void write(const QString& text, double x, int baseline, int width)
     {
-        const bool digitsOnly = m_digits && isDigits(text);
-        double w = 0;
-        if (digitsOnly) {
+        if (m_digits && isDigits(text)) {
+            Digits digits;
             for (QChar ch : text)
-                w += m_advance[ch.unicode() - u'0'];
-        } else {
-            w = m_metrics.horizontalAdvance(text);
+                digits.append(static_cast<std::size_t>(ch.unicode() - u'0'));
+            place(digits, x, baseline, width);
+            return;
         }
+        const double w = m_metrics.horizontalAdvance(text);
         const int left = wholePart(x - w / 2);
         if (left >= width || left + w <= 0)
             return;
-        if (!digitsOnly) {
-            flush(); // keep the order in which the labels were written
-            m_painter.drawText(QPointF(left, baseline), text);
-            return;
-        }
-        double pen = left;
-        for (QChar ch : text) {
-            const auto d = static_cast<std::size_t>(ch.unicode() - u'0');
-            addGlyph(d, pen, baseline);
-            pen += m_advance[d];
-        }
+        flush(); // keep the order in which the labels were written
+        m_painter.drawText(QPointF(left, baseline), text);
     }
 
 private:
+    // A label's digits in reading order.
+    using Digits = QVarLengthArray<std::size_t, 16>;
+
+    static Digits digitsOf(std::int64_t value)
+    {
+        Digits digits;
+        do {
+            digits.append(static_cast<std::size_t>(value % 10));
+            value /= 10;
+        } while (value > 0);
+        std::reverse(digits.begin(), digits.end());
+        return digits;
+    }
+
+    // How far the pen moves after digit a when digit b follows.
+    double step(std::size_t a, std::size_t b) const { return m_advance[a] + m_kern[a][b]; }
+
+    double runWidth(const Digits& digits) const
+    {
+        double w = 0;
+        for (qsizetype i = 0; i < digits.size(); ++i)
+            w += i + 1 < digits.size() ? step(digits[i], digits[i + 1]) : m_advance[digits[i]];
+        return w;
+    }
+
+    // The digits centred on x, as drawing them as text would place them; nothing when they lie
+    // wholly outside a picture `width` pixels wide.
+    void place(const Digits& digits, double x, int baseline, int width)
+    {
+        const double w = runWidth(digits);
+        const int left = wholePart(x - w / 2);
+        if (left >= width || left + w <= 0)
+            return;
+        double pen = left;
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            addGlyph(digits[i], pen, baseline);
+            if (i + 1 < digits.size())
+                pen += step(digits[i], digits[i + 1]);
+        }
+    }
+
     // Glyphs gathered before the picture is looked at again.
     static constexpr qsizetype kBatch = 8;
 
@@ -256,6 +278,7 @@ private:
     bool m_digits = false;
     std::array<quint32, 10> m_glyph{};
     std::array<double, 10> m_advance{};
+    std::array<std::array<double, 10>, 10> m_kern{};
     const std::array<InkExtent, 10>* m_extent = nullptr;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
