@@ -13,6 +13,7 @@ packages=(
     libbenchmark-dev                             # the benchmarks in bench/
     desktop-file-utils appstream                 # the tests validate the desktop entry and metainfo
     xvfb xauth x11-utils                         # the tests start the installed program on a virtual display
+    qt6-wayland weston                           # Qt's Wayland platform; the window tests run on a Wayland compositor too
     python3-pyatspi at-spi2-core dbus-bin        # the screen-reader test reads the program over AT-SPI
 )
 

@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
 
     MainWindow& window = MainWindow::instance();
     window.show();
+    SplashWindow::mainWindowShown(window);
     window.open();
 
     const int rc = QApplication::exec();

@@ -10,8 +10,8 @@
 
 namespace tavlor {
 
-ClassBubbleWindow::ClassBubbleWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+ClassBubbleWindow::ClassBubbleWindow(QWidget* parent, Qt::WindowType kind)
+    : QDialog(parent, kind | Qt::FramelessWindowHint)
 {
 }
 

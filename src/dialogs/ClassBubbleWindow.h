@@ -14,7 +14,9 @@ class ClassBubbleWindow : public QDialog {
 public:
     // Sides of the arrow: 0 bubble right of the control (arrow pointing left), 1 left of it
     // (pointing right), 2 below it (pointing up), 3 above it (pointing down).
-    explicit ClassBubbleWindow(QWidget* parent = nullptr);
+    // `kind` is the window's type: a dialog, or a popup of `parent` (placed relative to it on
+    // every desktop, Wayland included, and closed by a click outside it).
+    explicit ClassBubbleWindow(QWidget* parent = nullptr, Qt::WindowType kind = Qt::Dialog);
 
     // Points the bubble at `control`, a widget of the window `owner`: rebuilds the shape for
     // `orientation` and moves the bubble beside the control. It does not show the window.

@@ -20,8 +20,8 @@ void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host)
         PopUpCOC::showSheet(*h);
         return true;
     };
-    menuBar.AddMenuHandler(QStringLiteral("AboutMenu"), [] {
-        SplashWindow::showAbout();
+    menuBar.AddMenuHandler(QStringLiteral("AboutMenu"), [h] {
+        SplashWindow::showAbout(h->hostWindow());
         return true;
     });
     menuBar.AddMenuHandler(QStringLiteral("gotohyperfocalMenu"), [h] {

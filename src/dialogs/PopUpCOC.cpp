@@ -113,9 +113,13 @@ void PopUpCOC::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    if (const QImage* backdrop = background_grey())
+    if (const QImage* backdrop = background_grey()) {
         painter.drawImage(0, 0, *backdrop);
-    else
+        // Beyond the picture only where a desktop made the window larger (maximized).
+        const QRegion beyond = QRegion(rect()).subtracted(QRect(QPoint(0, 0), backdrop->deviceIndependentSize().toSize()));
+        for (const QRect& r : beyond)
+            painter.fillRect(r, QColor(0x3d, 0x3d, 0x3d));
+    } else
         painter.fillRect(rect(), QColor(0x4a, 0x4a, 0x4a));
 }
 

@@ -7,6 +7,7 @@
 #include "Feedback.h"
 #include "Formatting.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -46,11 +47,14 @@ public:
 
 } // namespace
 
-PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent) : ClassBubbleWindow(parent), host_(host)
+// A popup of the main window: the one kind of window that Wayland lets a program place, and
+// that every desktop keeps over its window. It grabs the pointer and the keys while it shows, so
+// nothing else of the program takes input meanwhile, as with a modal window.
+PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent)
+    : ClassBubbleWindow(parent, Qt::Popup), host_(host)
 {
     setObjectName(QStringLiteral("PopUpFocal"));
     setFixedSize(184, 100);
-    setModal(true);
     setBackdrop(background_bubble_grey());
 
     TextField1 = new QLineEdit(this);
@@ -83,8 +87,24 @@ void PopUpFocal::prepare()
 void PopUpFocal::openModal()
 {
     prepare();
+    // Shown and waited for as a menu is: a popup shown by exec() gets no keys on Wayland.
+    QEventLoop loop;
+    QPointer<PopUpFocal> self(this);
+    loop_ = &loop;
+    show();
     TextField1->setFocus();
-    exec();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (self)
+        loop_ = nullptr;
+}
+
+void PopUpFocal::hideEvent(QHideEvent* event)
+{
+    // Accepted, refused, or closed by a click elsewhere: the opener goes on.
+    if (loop_)
+        loop_->quit();
+    ClassBubbleWindow::hideEvent(event);
 }
 
 PopUpFocal::Limits PopUpFocal::limits() const

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QEventLoop;
 class QLineEdit;
 
 namespace tavlor {
@@ -25,7 +26,7 @@ public:
 
     // Fills the field with gDistance and points the bubble down at the focus-distance label.
     void prepare();
-    // prepare(), then shows the popup modally; returns when it closes.
+    // prepare(), then shows the popup; returns when it closes.
     void openModal();
 
     QLineEdit* TextField1 = nullptr;
@@ -33,6 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The accepted range: the distance slider's limits in metres, the same in the unit shown
@@ -52,6 +54,8 @@ private:
 
     DialogHost& host_;
     bool wasActive_ = false;
+    // The loop openModal() waits in while the popup shows.
+    QEventLoop* loop_ = nullptr;
 };
 
 } // namespace tavlor

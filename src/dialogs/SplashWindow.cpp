@@ -6,9 +6,11 @@
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Shaping.h"
+#include "WindowPlacement.h"
 
 #include <Version.h>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace tavlor {
 
@@ -100,12 +103,76 @@ void SplashWindow::showAtStartup()
 {
     SplashWindow& splash = shared();
     splash.setModal(false);
-    splash.show();
+    if (canPlaceTopLevels())
+        splash.show();
+    else
+        splash.waitsForMainWindow_ = true;
 }
 
-void SplashWindow::showAbout()
+void SplashWindow::mainWindowShown(QWidget& mainWindow)
 {
-    shared().exec();
+    SplashWindow* splash = instance();
+    if (!splash)
+        return;
+    if (splash->waitsForMainWindow_) {
+        splash->waitsForMainWindow_ = false;
+        // A popup needs its window on screen first.
+        QPointer<SplashWindow> guarded(splash);
+        QPointer<QWidget> owner(&mainWindow);
+        whenOnScreen(mainWindow, [guarded, owner] {
+            if (!guarded || !owner || guarded->isVisible())
+                return;
+            guarded->belongTo(owner, Qt::ToolTip);
+            guarded->show();
+        });
+    } else if (splash->isVisible() && splash->windowHandle() && mainWindow.windowHandle()) {
+        // Already shown where it belongs; the desktop learns whose window it is, and it goes
+        // back above the window that has just appeared.
+        splash->windowHandle()->setTransientParent(mainWindow.windowHandle());
+        splash->raise();
+    }
+}
+
+void SplashWindow::showAbout(QWidget* over)
+{
+    SplashWindow& splash = shared();
+    splash.waitsForMainWindow_ = false;
+    splash.belongTo(over, Qt::Popup);
+    if (canPlaceTopLevels() || !over) {
+        splash.exec();
+        return;
+    }
+    // A popup shown by exec() gets no keys on Wayland: shown, and waited for as a menu is.
+    QPointer<SplashWindow> guarded(&splash);
+    QEventLoop loop;
+    splash.loop_ = &loop;
+    splash.show();
+    if (splash.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (guarded)
+        guarded->loop_ = nullptr;
+}
+
+void SplashWindow::belongTo(QWidget* owner, Qt::WindowType waylandKind)
+{
+    // Where the program cannot place its windows, a popup of the main window is the one kind
+    // it places exactly, and it stays above that window. The start-up splash takes the kind
+    // that holds no grab (a tool tip's), so the window under it stays usable; the About box a
+    // popup that takes the pointer and the keys while it shows, as a modal window does.
+    Qt::WindowFlags flags = windowFlags();
+    if (!canPlaceTopLevels() && owner)
+        flags = waylandKind | Qt::FramelessWindowHint;
+    if (parentWidget() == owner && flags == windowFlags())
+        return;
+    // A new parent hides a shown window; the caller shows it again.
+    setParent(owner, flags);
+}
+
+void SplashWindow::hideEvent(QHideEvent* event)
+{
+    if (loop_)
+        loop_->quit();
+    QDialog::hideEvent(event);
 }
 
 void SplashWindow::mainWindowActivated()
@@ -128,7 +195,15 @@ void SplashWindow::openWindow()
     version->setText(applicationVersionText());
     author->setText(shortVersionString().mid(1));
     shapeWindow();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+}
+
+void SplashWindow::place()
+{
+    // Over the window it belongs to; the start-up splash, shown before the main window
+    // exists, in the middle of the main screen.
+    if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        centreOver(*this, *owner);
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = rect();
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
@@ -161,6 +236,7 @@ void SplashWindow::Timer1_Action()
 void SplashWindow::showEvent(QShowEvent* event)
 {
     openWindow();
+    place();
     QDialog::showEvent(event);
 }
 

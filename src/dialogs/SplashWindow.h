@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 
+class QEventLoop;
 class QLabel;
 class QTimer;
 
@@ -35,10 +36,16 @@ public:
     // The shared splash window, created on first use.
     static SplashWindow& shared();
 
-    // The application's open step: shows the splash without modality.
+    // The application's open step: shows the splash without modality. Where the program cannot
+    // place its windows (Wayland), it waits for the main window instead: shown before it, it
+    // would land anywhere and end up under it.
     static void showAtStartup();
-    // The About command: shows the splash modally; returns when it is closed or hidden.
-    static void showAbout();
+    // The main window is on screen: the start-up splash now belongs to it, so the desktop keeps
+    // it above the main window; where it waited, it shows now, over the main window.
+    static void mainWindowShown(QWidget& mainWindow);
+    // The About command: shows the splash modally over `over` (the main window, or nothing);
+    // returns when it is closed or hidden.
+    static void showAbout(QWidget* over = nullptr);
     // The main window became active: once the start-up splash has timed out, it is closed.
     static void mainWindowActivated();
 
@@ -61,14 +68,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void openWindow();
     void shapeWindow();
 
+    // Makes the window belong to `owner`, whose child window it then is (kept above it, and
+    // placed over it by a desktop that places windows itself).
+    void belongTo(QWidget* owner, Qt::WindowType waylandKind);
+    void place();
+
     int p = 0;
     QImage cgimage;
     bool opened_ = false;
+    bool waitsForMainWindow_ = false;
+    // The loop the About box waits in where it shows as a popup.
+    QEventLoop* loop_ = nullptr;
 };
 
 } // namespace tavlor

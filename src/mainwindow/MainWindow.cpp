@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "CocModes.h"
 #include "Dialogs.h"
+#include "WindowPlacement.h"
 #include "MenuBar1.h"
 #include "SplashWindow.h"
 #include "CustomCanvasSlider.h"
@@ -34,6 +35,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -76,6 +78,8 @@ constexpr int kLayoutAperturePreset = 10; // "3.5"
 constexpr int kLayoutFocalPreset = 19;    // "50"
 
 const char* const kWhite = "#ffffff";
+// The window's colour under its backdrop picture.
+const char* const kWindowColour = "#3d3d3d";
 const char* const kLightGrey = "#e9e9e9";
 const char* const kGrey = "#bfbfbf";
 
@@ -185,11 +189,37 @@ protected:
     }
 };
 
+// The list of a box that opens as a drop-down list of a few rows under the box, whatever the
+// style's habit of opening every row over it.
+class DropDownListStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 // The camera menu at its layout width: a name longer than the box ends in "…" instead of
 // running under the arrow. The open list is as wide as its longest name.
 class ElidingComboBox final : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ElidingComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        // The style opens the whole list over the box, as tall as the screen, placed from where
+        // the window is on the screen. On Wayland no program knows that, and the list ran off
+        // the screen: there it opens as a drop-down list of 20 rows, which fits under the box.
+        if (!canPlaceTopLevels()) {
+            auto* style = new DropDownListStyle;
+            style->setParent(this);
+            setStyle(style);
+            setMaxVisibleItems(20);
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -217,12 +247,8 @@ MainWindow& MainWindow::instance()
 
 void MainWindow::useLayoutFont()
 {
-    // The layout was measured with Helvetica-like metrics; fontconfig gives a metric-compatible
-    // face (Liberation Sans, Nimbus Sans) where Helvetica itself is missing.
-    QFont font(QStringLiteral("Helvetica"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    // The layout was measured with Helvetica's metrics: the same face as the scene's texts.
+    QApplication::setFont(pictures::helvetica(13));
 }
 
 MainWindow::~MainWindow()
@@ -239,6 +265,7 @@ MainWindow::MainWindow()
     // Fixed content, a close box, no zoom or full-screen.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    honourMaximizeOfFixedWindows();
 
     // The menu bar sits above the content and takes none of its 892 x 740.
     if (MenuBar1* bar = MenuBar1::shared()) {
@@ -252,7 +279,7 @@ MainWindow::MainWindow()
     // It paints every pixel itself; the palette's brush is what its children inherit.
     content_->setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = content_->palette();
-    p.setColor(QPalette::Window, QColor(QStringLiteral("#3d3d3d")));
+    p.setColor(QPalette::Window, QColor(QLatin1String(kWindowColour)));
     if (QImage* bg = background_grey())
         p.setBrush(QPalette::Window, QBrush(*bg));
     content_->setPalette(p);
@@ -970,6 +997,14 @@ void MainWindow::refreshViseur()
 void MainWindow::refreshDistanceSlider() { CanvasSlider1->refreshNow(); }
 
 // --- Window events --------------------------------------------------------------------------
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    // Seen only beside the content, where a desktop made the window larger than its content
+    // (maximized): the content's own colour.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(QLatin1String(kWindowColour)));
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -295,9 +295,9 @@ void TestBubble::opensFilledAboveTheLabel()
     Module_engines.gDistance = 12.345;
     QString seen;
     QPoint where;
-    // Runs inside the modal showing: looks, then accepts what is shown.
+    // Runs while the popup shows: looks, then accepts what is shown.
     QTimer::singleShot(0, [&] {
-        PopUpFocal* shown = qobject_cast<PopUpFocal*>(QApplication::activeModalWidget());
+        PopUpFocal* shown = qobject_cast<PopUpFocal*>(QApplication::activePopupWidget());
         if (!shown)
             return;
         seen = shown->TextField1->text();

@@ -12,6 +12,7 @@
 #include "MenuBar1.h"
 #include "ProfileLoader.h"
 #include "OpenedWindow.h"
+#include "PictureOps.h"
 #include "RecordingFeedback.h"
 
 #include "Assets.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -41,6 +43,7 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void startState();
+    void textsInOneNamedFace();
     void focusDrags_data();
     void focusDrags();
     void rulerTurnsBackAtTheLimit();
@@ -94,6 +97,20 @@ void TestMainWindow::initTestCase()
     recorder = new RecordingFeedback;
     w = openMainWindowForTest();
     QVERIFY(w);
+}
+
+void TestMainWindow::textsInOneNamedFace()
+{
+    // The face actually drawn, whatever else the machine has: the layout and every picture
+    // test count on Liberation Sans's metrics.
+    const QString face = QStringLiteral("Liberation Sans");
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             w->resultLabel(ResultLabel::Label16), w->resultLabel(ResultLabel::factorFocale),
+             w->findChild<QLabel*>(QStringLiteral("Label20")), w->ComboBox1, w->PopupMenu1, w->menuBar()}) {
+        QVERIFY(widget);
+        QCOMPARE(QFontInfo(widget->font()).family(), face);
+    }
+    QCOMPARE(QFontInfo(pictures::helvetica(11)).family(), face);
 }
 
 void TestMainWindow::startState()
