@@ -4,6 +4,7 @@
 #include "CanvasButton.h"
 #include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
+#include "Formatting.h"
 
 #include <QAccessibleWidget>
 
@@ -107,8 +108,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return QString::number(currentValue().toDouble());
+        if (t == QAccessible::Value) // read out as the screen shows figures
+            return withLocaleSeparator(QString::number(currentValue().toDouble()));
         return ControlAccessible::text(t);
     }
 };

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QValidator>
 
@@ -19,9 +20,19 @@
 namespace tavlor {
 namespace {
 
-// Digits and the point are what a distance is typed with. The key filter keeps other keys out;
-// this keeps them out of whatever else enters the field: a paste from the context menu or a
-// shortcut, a middle-click selection, a drop. Anything else is taken out of what arrives.
+// Digits, the point and the locale's decimal separator are what a distance is typed with:
+// "1,5" and "1.5" are the same distance in a comma locale.
+bool distanceCharacter(QChar c)
+{
+    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'))
+        return true;
+    const QString separator = QLocale().decimalPoint();
+    return separator.size() == 1 && c == separator.front();
+}
+
+// The key filter keeps other keys out; this keeps them out of whatever else enters the field:
+// a paste from the context menu or a shortcut, a middle-click selection, a drop. Anything else
+// is taken out of what arrives.
 class DistanceCharacters final : public QValidator {
 public:
     using QValidator::QValidator;
@@ -33,7 +44,7 @@ public:
         int keptBeforeCursor = 0;
         for (int i = 0; i < input.size(); ++i) {
             const QChar c = input[i];
-            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) {
+            if (distanceCharacter(c)) {
                 kept += c;
                 if (i < pos)
                     ++keptBeforeCursor;
@@ -161,12 +172,10 @@ bool PopUpFocal::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    // Only ASCII digits and the point reach the field, the separator the pre-filled text uses
-    // in every locale; letters, signs, the comma, blanks, tab and the arrows are dropped.
+    // Only digits and the decimal separators reach the field; letters, signs, blanks, tab, the
+    // arrows (and the comma where it is no decimal separator) are dropped.
     const QString text = key->text();
-    const char16_t c = text.size() == 1 ? text[0].unicode() : u'\0';
-    const bool allowed = (c >= u'0' && c <= u'9') || c == u'.';
-    return !allowed;
+    return !(text.size() == 1 && distanceCharacter(text[0]));
 }
 
 void PopUpFocal::changeEvent(QEvent* event)

@@ -143,16 +143,25 @@ QString plainText(double x)
         return nonFiniteText(x);
     if (x == 0)
         return QStringLiteral("0"); // also for -0
-    return QString::number(x, 'g', 7);
+    return withLocaleSeparator(QString::number(x, 'g', 7));
 }
 
-double leadingValue(const QString& text) { return scanLeadingNumber(text, QLatin1Char('.')); }
+QString withLocaleSeparator(const QString& pointText)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (separator == QLatin1String("."))
+        return pointText;
+    QString text = pointText;
+    return text.replace(QLatin1Char('.'), separator);
+}
 
-double localeValue(const QString& text)
+double leadingValue(const QString& text)
 {
     const QString separator = QLocale().decimalPoint();
     return scanLeadingNumber(text, separator.isEmpty() ? QLatin1Char('.') : separator.front());
 }
+
+double localeValue(const QString& text) { return leadingValue(text); }
 
 QString formatString(double x, const QString& mask)
 {

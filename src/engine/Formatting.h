@@ -4,9 +4,10 @@
 
 namespace tavlor {
 
-// Number <-> text rules shared by every screen text. Two families:
-//  - the "point" family (plainText, leadingValue) ignores the user's locale;
-//  - the "locale" family (formatByMask, localeValue) uses QLocale(), the user's locale.
+// Number <-> text rules shared by every screen text. Every figure is written with the decimal
+// separator of the user's locale (QLocale()), and every reader takes both that separator and
+// the point, so a number typed either way, or written by the program, means the same number.
+// In a locale whose separator is the point, the texts are those of plain C formatting.
 // Non-finite values never crash a conversion: infinity prints as "∞", not-a-number as "--".
 
 // Formats x by a mask of digit placeholders: "#" prints a digit only when significant, "0"
@@ -16,16 +17,22 @@ namespace tavlor {
 // integer part prints as "0", and no separator is printed when no fractional digit follows.
 QString formatByMask(double x, const QString& mask);
 
-// Point-decimal text with at most 7 significant digits and no trailing zeros (8 -> "8").
+// Text with at most 7 significant digits and no trailing zeros (8 -> "8", 1.53 -> "1.53",
+// "1,53" in a comma locale).
 QString plainText(double x);
 
-// The longest leading number of the text, point as decimal separator ("17-55" -> 17,
-// "" -> 0). Leading blanks are skipped.
+// A number written with a point (a preset, a profile's field) as the user's locale writes it:
+// "2.8" -> "2,8" in a comma locale; unchanged where the separator is the point.
+QString withLocaleSeparator(const QString& pointText);
+
+// The longest leading number of the text ("17-55" -> 17, "" -> 0). Leading blanks are
+// skipped. The point and the locale's decimal separator both mark the fraction, so "1,5"
+// reads 1.5 in a comma locale and 1 where the separator is the point. The program never writes
+// digit-group separators, so the point is never ambiguous.
 double leadingValue(const QString& text);
 
-// The longest leading number with the locale's decimal separator. A point is taken as the
-// decimal separator too, since our own data files and point-only fields write one; the
-// program never writes digit-group separators, so the point is never ambiguous.
+// The same reading as leadingValue, under the name the locale-formatted texts are read back
+// with (a value kept to a mask's decimals, a profile's sizes).
 double localeValue(const QString& text);
 
 // formatByMask, then a fraction made only of zeros after a comma is dropped with the comma.

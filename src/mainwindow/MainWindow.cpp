@@ -417,7 +417,9 @@ void MainWindow::buildControls()
         w->setCompleter(nullptr);
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setAttribute(Qt::WA_MacShowFocusRect, false);
-        w->addItems(presets);
+        // Presets are written as the user's locale writes numbers ("4,5" in a comma locale).
+        for (const QString& text : presets)
+            w->addItem(withLocaleSeparator(text));
         w->setCurrentIndex(preset);
         return w;
     };
@@ -814,7 +816,7 @@ void MainWindow::apertureTextChanged()
         apertureBeingTyped(ComboBox1->currentText()))
         return;
     if (localeValue(ComboBox1->currentText()) < 0.6)
-        ComboBox1->setEditText(QStringLiteral("0.6")); // runs this handler again, then goes on
+        ComboBox1->setEditText(plainText(0.6)); // runs this handler again, then goes on
     acceptedAperture_ = ComboBox1->currentText();
     mainWindowState.ecart = wholePart(leadingValue(acceptedAperture_) * 10);
     DrawAperture();

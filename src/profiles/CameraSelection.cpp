@@ -118,7 +118,7 @@ void applyCameraSelection(WindowFields& window, int row)
         window.setFocalBoxEnabled(true);
     }
     if (!p.fixedAperture.isEmpty())
-        window.setApertureBoxText(p.fixedAperture.section(QLatin1Char('-'), 0, 0));
+        window.setApertureBoxText(withLocaleSeparator(p.fixedAperture.section(QLatin1Char('-'), 0, 0)));
     window.setApertureBoxEnabled(true);
 
     calculation(window);

@@ -144,20 +144,26 @@ void TestBubble::showAt()
 
 void TestBubble::keyFilter_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("digits and point") << "12.5" << "12.5";
-    QTest::newRow("letters dropped") << "a1b2c.d5e" << "12.5";
-    QTest::newRow("minus, comma, blank dropped") << "-1,2 5" << "125";
-    QTest::newRow("two points reach the field") << "1.2.3" << "1.2.3";
+    QTest::newRow("digits and point") << "C" << "12.5" << "12.5";
+    QTest::newRow("letters dropped") << "C" << "a1b2c.d5e" << "12.5";
+    QTest::newRow("minus, comma, blank dropped") << "C" << "-1,2 5" << "125";
+    QTest::newRow("two points reach the field") << "C" << "1.2.3" << "1.2.3";
+    // Where the comma is the decimal separator it is typed as one; the point still is one.
+    QTest::newRow("comma locale: minus, blank dropped") << "fr_FR" << "-1,2 5" << "1,25";
+    QTest::newRow("comma locale: point") << "de_DE" << "12.5" << "12.5";
 }
 
 void TestBubble::keyFilter()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
 
+    QLocale::setDefault(QLocale(locale));
     popup->show();
     type(typed);
     QCOMPARE(popup->TextField1->text(), shown);
@@ -176,16 +182,21 @@ void TestBubble::keyFilter()
 
 void TestBubble::pasteIsFiltered_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters and a sign") << "abc-9" << "19";
-    QTest::newRow("a distance with its unit") << "12.5 m" << "112.5";
-    QTest::newRow("nothing usable") << "abc" << "1";
+    QTest::newRow("letters and a sign") << "C" << "abc-9" << "19";
+    QTest::newRow("a distance with its unit") << "C" << "12.5 m" << "112.5";
+    QTest::newRow("nothing usable") << "C" << "abc" << "1";
+    QTest::newRow("a comma") << "C" << "2,5" << "125";
+    QTest::newRow("comma locale: a comma") << "fr_FR" << "2,5 m" << "12,5";
 }
 
 void TestBubble::pasteIsFiltered()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, pasted);
+    QLocale::setDefault(QLocale(locale));
     popup->show();
     type(QStringLiteral("1"));
     // Pasting from the clipboard, the way the context menu's Paste does.
@@ -206,18 +217,24 @@ void TestBubble::rangeCheck_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("distance"); // 8 when refused
     QTest::addColumn<QString>("shown");
 
     for (const char* locale : {"en_US", "fr_FR"}) {
         const QString l = QString::fromLatin1(locale);
-        QTest::addRow("%s below", locale) << l << "0.3" << int(Qt::Key_Return) << false << "0.4";
-        QTest::addRow("%s above", locale) << l << "60" << int(Qt::Key_Return) << false << "50";
-        QTest::addRow("%s empty", locale) << l << "" << int(Qt::Key_Return) << false << "0.4";
-        QTest::addRow("%s lower limit", locale) << l << "0.4" << int(Qt::Key_Return) << true << "0.4";
-        QTest::addRow("%s upper limit", locale) << l << "50" << int(Qt::Key_Enter) << true << "50";
-        QTest::addRow("%s inside", locale) << l << "12.5" << int(Qt::Key_Enter) << true << "12.5";
+        const bool comma = l == QLatin1String("fr_FR");
+        const QString lowest = comma ? QStringLiteral("0,4") : QStringLiteral("0.4");
+        QTest::addRow("%s below", locale) << l << "0.3" << int(Qt::Key_Return) << 8.0 << lowest;
+        QTest::addRow("%s above", locale) << l << "60" << int(Qt::Key_Return) << 8.0 << "50";
+        QTest::addRow("%s empty", locale) << l << "" << int(Qt::Key_Return) << 8.0 << lowest;
+        QTest::addRow("%s lower limit", locale) << l << "0.4" << int(Qt::Key_Return) << 0.4 << "0.4";
+        QTest::addRow("%s upper limit", locale) << l << "50" << int(Qt::Key_Enter) << 50.0 << "50";
+        QTest::addRow("%s inside", locale) << l << "12.5" << int(Qt::Key_Enter) << 12.5 << "12.5";
     }
+    // The comma is the decimal separator only where the locale says so; elsewhere it is dropped.
+    QTest::newRow("en_US comma") << "en_US" << "12,5" << int(Qt::Key_Return) << 8.0 << "50";
+    QTest::newRow("fr_FR comma") << "fr_FR" << "12,5" << int(Qt::Key_Return) << 12.5 << "12,5";
+    QTest::newRow("fr_FR comma below") << "fr_FR" << "0,3" << int(Qt::Key_Return) << 8.0 << "0,4";
 }
 
 void TestBubble::rangeCheck()
@@ -225,8 +242,9 @@ void TestBubble::rangeCheck()
     QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(int, key);
-    QFETCH(bool, accepted);
+    QFETCH(double, distance);
     QFETCH(QString, shown);
+    const bool accepted = distance != 8.0;
 
     QLocale::setDefault(QLocale(locale));
     Module_engines.gDistance = 8;
@@ -237,16 +255,16 @@ void TestBubble::rangeCheck()
     QCOMPARE(popup->TextField1->text(), shown);
     QCOMPARE(popup->isVisible(), !accepted);
     QCOMPARE(recorder->events, accepted ? QStringList{} : QStringList{QStringLiteral("beep")});
-    const double expected = accepted ? typed.toDouble() : 8.0;
-    QCOMPARE(Module_engines.gDistance, expected);
-    QCOMPARE(host->calls, accepted ? QStringList{QStringLiteral("distance:%1").arg(expected)} : QStringList{});
+    QCOMPARE(Module_engines.gDistance, distance);
+    QCOMPARE(host->calls, accepted ? QStringList{QStringLiteral("distance:%1").arg(distance)} : QStringList{});
 }
 
 void TestBubble::lowerLimitThenAccept_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("point") << "en_GB";
-    QTest::newRow("comma") << "de_DE";
+    QTest::addColumn<QString>("lowest");
+    QTest::newRow("point") << "en_GB" << "0.4";
+    QTest::newRow("comma") << "de_DE" << "0,4";
 }
 
 void TestBubble::lowerLimitThenAccept()
@@ -256,7 +274,7 @@ void TestBubble::lowerLimitThenAccept()
     popup->show();
     type(QStringLiteral("0.25"));
     QTest::keyClick(popup->TextField1, Qt::Key_Return);
-    QCOMPARE(popup->TextField1->text(), QStringLiteral("0.4"));
+    QTEST(popup->TextField1->text(), "lowest");
     QVERIFY(popup->isVisible());
     QTest::keyClick(popup->TextField1, Qt::Key_Return);
     QVERIFY(!popup->isVisible());

@@ -62,18 +62,22 @@ void TestCalculation::workedExample_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("texts"); // Label16, 17, 18, 19, 22, Avant, Après
+    QTest::addColumn<QStringList>("tags");  // Label16, 17, 18
     QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
                                   << QStringList{"20.83m", "5.78m", "12.99m", "7.21m", "8.0m",
-                                                 "2.22m (31%)", "4.99m (69%)"};
+                                                 "2.22m (31%)", "4.99m (69%)"}
+                                  << QStringList{"20.83333", "5.780347", "12.98701"};
     QTest::newRow("comma locale") << QLocale(QLocale::German, QLocale::Germany)
                                   << QStringList{"20,83m", "5,78m", "12,99m", "7,21m", "8m",
-                                                 "2,22m (31%)", "4,99m (69%)"};
+                                                 "2,22m (31%)", "4,99m (69%)"}
+                                  << QStringList{"20,83333", "5,780347", "12,98701"};
 }
 
 void TestCalculation::workedExample()
 {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, tags);
     QLocale::setDefault(locale);
     FieldsModel m = workedExampleFields();
     calculation(m);
@@ -85,10 +89,10 @@ void TestCalculation::workedExample()
     QCOMPARE(m.text(L::Label22), texts[4]);
     QCOMPARE(m.text(L::LabelEspaceAvant), texts[5]);
     QCOMPARE(m.text(L::LabelEspaceApres), texts[6]);
-    // Help tags carry the exact values with a point whatever the locale.
-    QCOMPARE(m.helpTag(L::Label16), QStringLiteral("20.83333"));
-    QCOMPARE(m.helpTag(L::Label17), QStringLiteral("5.780347"));
-    QCOMPARE(m.helpTag(L::Label18), QStringLiteral("12.98701"));
+    // Help tags carry the exact values, with the locale's separator too.
+    QCOMPARE(m.helpTag(L::Label16), tags[0]);
+    QCOMPARE(m.helpTag(L::Label17), tags[1]);
+    QCOMPARE(m.helpTag(L::Label18), tags[2]);
     QCOMPARE(Module_engines.gFocale, 50);
     QCOMPARE(Module_engines.gOuverture, 4.0);
     QCOMPARE(Module_engines.gDppn, Module_engines.gHyperfocale * 8 / (Module_engines.gHyperfocale + 8));

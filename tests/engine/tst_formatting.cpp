@@ -107,49 +107,66 @@ void TestFormatting::formatString()
 void TestFormatting::plainText_data()
 {
     QTest::addColumn<double>("x");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("whole") << 8.0 << "8";
-    QTest::newRow("decimals") << 1.53 << "1.53";
-    QTest::newRow("seven significant digits") << 20.8333333333 << "20.83333";
-    QTest::newRow("large whole") << 1234567.8 << "1234568";
-    QTest::newRow("negative zero") << -0.0 << "0";
-    QTest::newRow("negative") << -1.0 << "-1";
-    QTest::newRow("infinity") << kInf << "\u221E";
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("comma");
+    QTest::newRow("whole") << 8.0 << "8" << "8";
+    QTest::newRow("decimals") << 1.53 << "1.53" << "1,53";
+    QTest::newRow("seven significant digits") << 20.8333333333 << "20.83333" << "20,83333";
+    QTest::newRow("large whole") << 1234567.8 << "1234568" << "1234568";
+    QTest::newRow("exponent") << 1.5e-9 << "1.5e-09" << "1,5e-09";
+    QTest::newRow("negative zero") << -0.0 << "0" << "0";
+    QTest::newRow("negative") << -1.0 << "-1" << "-1";
+    QTest::newRow("infinity") << kInf << "\u221E" << "\u221E";
 }
 
 void TestFormatting::plainText()
 {
     QFETCH(double, x);
-    QFETCH(QString, expected);
-    QCOMPARE(tavlor::plainText(x), expected);
-    QLocale::setDefault(kComma); // the point form ignores the locale
-    QCOMPARE(tavlor::plainText(x), expected);
+    QFETCH(QString, point);
+    QFETCH(QString, comma);
+    QCOMPARE(tavlor::plainText(x), point);
+    QLocale::setDefault(kComma);
+    QCOMPARE(tavlor::plainText(x), comma);
+    // What is written reads back as the same number.
+    if (std::isfinite(x))
+        QCOMPARE(tavlor::leadingValue(comma), tavlor::leadingValue(point));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(tavlor::plainText(x), point);
 }
 
 void TestFormatting::leadingValue_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("decimal") << "4.5" << 4.5;
-    QTest::newRow("zoom range") << "17-55" << 17.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("no number") << "abc" << 0.0;
-    QTest::newRow("leading blank") << " 3" << 3.0;
-    QTest::newRow("signed with tail") << "-2.5x" << -2.5;
-    QTest::newRow("no integer part") << ".5" << 0.5;
-    QTest::newRow("trailing point") << "5." << 5.0;
-    QTest::newRow("exponent") << "1e3" << 1000.0;
-    QTest::newRow("incomplete exponent") << "1e" << 1.0;
-    QTest::newRow("comma is not a separator") << "4,5" << 4.0;
-    QTest::newRow("overflow") << "1e999" << kInf;
+    QTest::addColumn<double>("point");
+    QTest::addColumn<double>("comma");
+    QTest::newRow("decimal") << "4.5" << 4.5 << 4.5;
+    QTest::newRow("zoom range") << "17-55" << 17.0 << 17.0;
+    QTest::newRow("empty") << "" << 0.0 << 0.0;
+    QTest::newRow("no number") << "abc" << 0.0 << 0.0;
+    QTest::newRow("leading blank") << " 3" << 3.0 << 3.0;
+    QTest::newRow("signed with tail") << "-2.5x" << -2.5 << -2.5;
+    QTest::newRow("no integer part") << ".5" << 0.5 << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0 << 5.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0 << 1000.0;
+    QTest::newRow("incomplete exponent") << "1e" << 1.0 << 1.0;
+    QTest::newRow("comma decimal") << "4,5" << 4.0 << 4.5;
+    QTest::newRow("comma, no integer part") << ",5" << 0.0 << 0.5;
+    QTest::newRow("comma with exponent") << "1,5e-09" << 1.0 << 1.5e-9;
+    QTest::newRow("one separator only") << "1,5.3" << 1.0 << 1.5;
+    QTest::newRow("comma range") << "17,5-55" << 17.0 << 17.5;
+    QTest::newRow("overflow") << "1e999" << kInf << kInf;
 }
 
 void TestFormatting::leadingValue()
 {
     QFETCH(QString, text);
-    QFETCH(double, expected);
+    QFETCH(double, point);
+    QFETCH(double, comma);
+    QCOMPARE(tavlor::leadingValue(text), point);
     QLocale::setDefault(kComma);
-    QCOMPARE(tavlor::leadingValue(text), expected);
+    QCOMPARE(tavlor::leadingValue(text), comma);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(tavlor::leadingValue(text), comma);
 }
 
 void TestFormatting::localeValue_data()

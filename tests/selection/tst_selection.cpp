@@ -213,6 +213,11 @@ void TestSelection::builtInLensPresets()
     QVERIFY(m.focalBoxEnabled);
     QCOMPARE(m.focalBox, QStringLiteral("23"));
     QCOMPARE(m.apertureBox, QStringLiteral("2"));
+
+    // The built-in lens's aperture is written as the locale writes numbers.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    applyCameraSelection(m, 0);
+    QCOMPARE(m.apertureBox, QStringLiteral("1,8"));
 }
 
 void TestSelection::pictureOrNone()
