@@ -26,9 +26,9 @@ public:
     // the calculation pass and repaints the distance slider so that it follows gDistance.
     virtual void distanceEntered(double metres) = 0;
 
-    // Writes the circle-of-confusion value label (Label12) and nothing else: the CoC calculator
-    // shows its result there without changing the engine's circle of confusion.
-    virtual void setCocLabel(const QString& text) = 0;
+    // The CoC calculator accepted a result: `coc` (mm, positive and finite) becomes the circle
+    // of confusion in force; the host shows it in its CoC label and recalculates everything.
+    virtual void useCalculatedCoC(double coc) = 0;
 
     // The "Go to hyperfocal" command: focus at the hyperfocal distance.
     virtual void goToHyperfocal() = 0;

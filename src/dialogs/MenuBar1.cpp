@@ -194,20 +194,28 @@ void MenuBar1::EnableMenuItems()
     ToolsCocMode()->setEnabled(true);
 
     const std::vector<CocMenuItem> state = cocSubmenuState();
-    const QList<QAction*> modes = cocModeSubmenu()->actions();
-    for (qsizetype i = 1; i < modes.size() && i < static_cast<qsizetype>(state.size()); ++i)
-        modes[i]->setEnabled(state[static_cast<std::size_t>(i)].enabled);
-    for (QAction* mode : modes)
-        mode->setChecked(false);
-    const int inForce = mainWindowState.gCoC_type;
-    if (inForce >= 0 && inForce <= 2 && inForce < modes.size())
-        modes[inForce]->setChecked(true);
+    QMenu* submenu = cocModeSubmenu();
+    // The calculated CoC gets its item once the calculator has given one, after the three modes
+    // the window put there when it opened.
+    if (cocChooser_ && submenu->actions().size() == kCocCalculated && state.size() > kCocCalculated)
+        submenu->addAction(new CoCMode_DynamicSubMenu(QString(), kCocCalculated, cocChooser_, submenu));
+    const QList<QAction*> modes = submenu->actions();
+    for (qsizetype i = 0; i < modes.size(); ++i) {
+        const bool known = i < static_cast<qsizetype>(state.size());
+        modes[i]->setVisible(known);
+        modes[i]->setChecked(known && state[static_cast<std::size_t>(i)].checked);
+        if (known) {
+            modes[i]->setEnabled(state[static_cast<std::size_t>(i)].enabled);
+            modes[i]->setText(state[static_cast<std::size_t>(i)].text);
+        }
+    }
 
     DistancesInFeet()->setChecked(distancesInFeet());
 }
 
 void MenuBar1::MenuBarCoCtype_init(CocModeChooser chooser)
 {
+    cocChooser_ = chooser;
     QMenu* coc = cocModeSubmenu();
     for (const QString& text : cocModeMenuTexts()) {
         const auto tag = static_cast<int>(coc->actions().size());

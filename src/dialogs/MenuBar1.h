@@ -60,13 +60,15 @@ public:
     bool dispatch(const QString& name);
 
     // The enabling step, run before any menu of the bar shows: Preferences disabled, the CoC
-    // mode item enabled, the two pixel modes enabled only with pixel data (without it the mode
-    // in force goes back to 0), the check mark on the mode in force, and the check mark of
-    // "Distances in feet" on the unit in force.
+    // mode item enabled, the two pixel modes enabled only with pixel data (without it a pixel
+    // mode in force goes back to 0), once the calculator has given a CoC an item naming it,
+    // the check mark on the mode in force, and the check mark of "Distances in feet" on the
+    // unit in force.
     void EnableMenuItems();
 
     // Fills the CoC Mode submenu with the three mode items (tags 0, 1, 2); choosing one calls
-    // `chooser` with its tag. Meant to run once, when the main window opens.
+    // `chooser` with its tag, as does the calculated CoC's item (tag 3) the enabling step adds
+    // later. Meant to run once, when the main window opens.
     void MenuBarCoCtype_init(CocModeChooser chooser);
 
 private:
@@ -81,6 +83,7 @@ private:
     bool builtInCommand(const QString& name);
 
     std::map<QString, MenuHandler> handlers_;
+    CocModeChooser cocChooser_;
 };
 
 // A contextual circle-of-confusion menu, built afresh from the current state: the three modes

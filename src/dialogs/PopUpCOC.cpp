@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "DialogHost.h"
+#include "Feedback.h"
 #include "Formatting.h"
 #include "TextFit.h"
 
@@ -46,9 +47,30 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 } // namespace
 
-double calculatorCoC(double height, double width)
+CalculatorResult calculatorCoC(const QString& height, const QString& width)
 {
-    return std::sqrt(height * height + width * width) * (1.0 / 1442.0);
+    const struct {
+        const QString& text;
+        const char* name;
+    } sides[] = {{height, "height"}, {width, "width"}};
+    double size[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QLatin1String(sides[i].name);
+        size[i] = leadingValue(sides[i].text);
+        if (sides[i].text.trimmed().isEmpty())
+            return {0, QStringLiteral("Enter the frame's %1.").arg(name), i + 1};
+        if (!(size[i] > 0)) // also a text that is no number, which reads as 0
+            return {0, QStringLiteral("The %1 must be a size above 0 mm.").arg(name), i + 1};
+        if (!std::isfinite(size[i]))
+            return {0, QStringLiteral("The %1 is too large.").arg(name), i + 1};
+    }
+    // hypot: the squares of sizes far from a frame's would overflow or vanish on their own.
+    const double coc = std::hypot(size[0], size[1]) * (1.0 / 1442.0);
+    if (!std::isfinite(coc))
+        return {0, QStringLiteral("This frame is too large to give a CoC."), 0};
+    if (!(coc > 0))
+        return {0, QStringLiteral("This frame is too small to give a CoC."), 0};
+    return {coc, QString(), 0};
 }
 
 PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
@@ -66,6 +88,9 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     TextField3 = field(this, QStringLiteral("TextField3"), QString(), QRect(362, 68, 80, 22));
     TextField3->setAttribute(Qt::WA_MacShowFocusRect, false);
     PushButton2 = button(this, QStringLiteral("PushButton2"), QStringLiteral("Close"), QRect(260, 119, 80, 20));
+    // Between the fields and "Close": the reason a frame gives no CoC, in a warm tone.
+    LabelReason = layoutLabel(this, QStringLiteral("LabelReason"), QRect(20, 94, 560, 20), QString(), 10, true,
+                              QColor(0xff, 0xd0, 0x80), Qt::AlignHCenter | Qt::AlignVCenter);
 
     QLabel* title = whiteLabel(this, QStringLiteral("Label2"),
                                QStringLiteral("Enter sensor or area film size to get a Circle Of Confusion (CoC) value :"),
@@ -97,8 +122,18 @@ PopUpCOC* PopUpCOC::instance() { return g_sheet.data(); }
 
 void PopUpCOC::calculate()
 {
-    const double c = calculatorCoC(leadingValue(TextField1->text()), leadingValue(TextField2->text()));
-    const QString result = plainText(c) + QStringLiteral("mm");
+    const CalculatorResult r = calculatorCoC(TextField1->text(), TextField2->text());
+    if (!r.refusal.isEmpty()) {
+        feedback().beep();
+        LabelReason->setText(r.refusal);
+        TextField3->clear();
+        QLineEdit* faulty = r.field == 2 ? TextField2 : TextField1;
+        faulty->setFocus(Qt::OtherFocusReason);
+        faulty->selectAll();
+        return;
+    }
+    LabelReason->clear();
+    const QString result = plainText(r.coc) + QStringLiteral("mm");
     // Shown after "=" as well: the main window's label alone is small and out of sight.
     // The field is 80 points wide: the face shrinks until the whole result shows, from its start.
     const int room = TextField3->contentsRect().width() - 8; // the field's own text margins
@@ -106,7 +141,7 @@ void PopUpCOC::calculate()
         shrunkToFit(font(), 7, [&](const QFontMetrics& m) { return m.horizontalAdvance(result) <= room; }));
     TextField3->setText(result);
     TextField3->setCursorPosition(0);
-    host_.setCocLabel(result);
+    host_.useCalculatedCoC(r.coc);
 }
 
 void PopUpCOC::paintEvent(QPaintEvent* event)

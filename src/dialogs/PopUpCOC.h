@@ -10,14 +10,21 @@ namespace tavlor {
 
 class DialogHost;
 
-// The CoC of a frame typed as height and width: its diagonal divided by 1442. The result goes
-// into the main window's CoC label only; the engine's circle of confusion and everything
-// computed from it stay as they are.
-double calculatorCoC(double height, double width);
+// What the calculator makes of a frame typed as height and width (millimetres, the point or
+// the locale's decimal separator): its diagonal divided by 1442, or why it gives no CoC.
+struct CalculatorResult {
+    double coc = 0;  // mm, positive and finite when accepted
+    QString refusal; // empty when accepted; otherwise the reason, as shown to the user
+    // The field the refusal is about: 1 height, 2 width, 0 both.
+    int field = 0;
+};
+CalculatorResult calculatorCoC(const QString& height, const QString& width);
 
-// The CoC calculator, a sheet on the main window. "Calculate" (also Return) writes the result
-// into the CoC label through the host; "Close" (also Escape) closes the sheet. Closing
-// discards the sheet: the next showing starts again from "24" and "36".
+// The CoC calculator, a sheet on the main window. "Calculate" (also Return) puts the result
+// in force through the host, which recalculates everything with it; a frame that gives no
+// positive, finite CoC is refused with a beep and its reason under the fields, and the main
+// window is left as it was. "Close" (also Escape) closes the sheet. Closing discards the
+// sheet: the next showing starts again from "24" and "36".
 class PopUpCOC final : public QDialog {
     Q_OBJECT
 public:
@@ -33,7 +40,8 @@ public:
 
     QLineEdit* TextField1 = nullptr; // height
     QLineEdit* TextField2 = nullptr; // width
-    QLineEdit* TextField3 = nullptr; // after "=": nothing writes it
+    QLineEdit* TextField3 = nullptr; // after "=": the result
+    QLabel* LabelReason = nullptr;   // under the fields: why a frame was refused
     QPushButton* PushButton1 = nullptr; // "Calculate"
     QPushButton* PushButton2 = nullptr; // "Close"
 

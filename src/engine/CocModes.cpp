@@ -14,9 +14,16 @@ QStringList cocModeMenuTexts()
             QStringLiteral("Pixels Coc")};
 }
 
+QString calculatedCocMenuText()
+{
+    return QStringLiteral("Calculated CoC (") + plainText(mainWindowState.calculatedCoC) + QStringLiteral("mm)");
+}
+
 QString cocModeHelpTag(int mode)
 {
     switch (mode) {
+    case kCocCalculated:
+        return QStringLiteral("Calculated CoC");
     case kCocAlternative:
         return QStringLiteral("Alternative CoC");
     case kCocPixels:
@@ -28,9 +35,14 @@ QString cocModeHelpTag(int mode)
 
 std::optional<CocChoice> computeCoC(int mode)
 {
-    if (mode < kCocZeiss || mode > kCocPixels)
+    if (mode < kCocZeiss || mode > kCocCalculated)
         return std::nullopt;
     const EngineModule& e = Module_engines;
+    if (mode == kCocCalculated) {
+        if (mainWindowState.calculatedCoC > 0)
+            return CocChoice{mainWindowState.calculatedCoC, mode};
+        mode = kCocZeiss;
+    }
     if (mode != kCocZeiss && e.resoWidth == 0)
         mode = kCocZeiss;
 
@@ -65,16 +77,24 @@ void MenuCoCtype_check(WindowFields& window, int mode)
     window.refreshDistanceSlider();
 }
 
+void useCalculatedCoC(WindowFields& window, double coc)
+{
+    mainWindowState.calculatedCoC = coc;
+    MenuCoCtype_check(window, kCocCalculated);
+}
+
 std::vector<CocMenuItem> MenuCoCtype_init(int existingItems)
 {
     std::vector<CocMenuItem> items;
-    const QStringList texts = cocModeMenuTexts();
+    QStringList texts = cocModeMenuTexts();
+    if (mainWindowState.calculatedCoC > 0)
+        texts << calculatedCocMenuText();
     const bool pixelData = Module_engines.resoWidth != 0;
     for (int i = 0; i < texts.size(); ++i) {
         CocMenuItem item;
         item.text = texts[i];
         item.tag = existingItems + i;
-        item.enabled = i == kCocZeiss || pixelData;
+        item.enabled = (i != kCocAlternative && i != kCocPixels) || pixelData;
         item.checked = i == mainWindowState.gCoC_type;
         items.push_back(item);
     }
@@ -83,7 +103,8 @@ std::vector<CocMenuItem> MenuCoCtype_init(int existingItems)
 
 std::vector<CocMenuItem> cocSubmenuState()
 {
-    if (Module_engines.resoWidth == 0)
+    // The calculated CoC does not depend on the format: it stays in force without pixel data.
+    if (Module_engines.resoWidth == 0 && mainWindowState.gCoC_type != kCocCalculated)
         mainWindowState.gCoC_type = kCocZeiss;
     return MenuCoCtype_init(0);
 }

@@ -59,7 +59,8 @@ struct GlobalsModule {
 // circle-of-confusion modes and their tests run without a window.
 struct MainWindowState {
     bool slider_focus = false;
-    int gCoC_type = 0;  // 0 Zeiss formula, 1 alternative, 2 pixels
+    int gCoC_type = 0;  // 0 Zeiss formula, 1 alternative, 2 pixels, 3 calculated (CocModes.h)
+    double calculatedCoC = 0; // the CoC calculator's last accepted result in mm; 0: none yet
     int ecart = 0;
     int lastEcart = 0;
     int gX = 0;

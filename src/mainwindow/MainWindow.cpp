@@ -1053,7 +1053,7 @@ void MainWindow::distanceEntered(double)
     CanvasSlider1->refreshNow();
 }
 
-void MainWindow::setCocLabel(const QString& text) { setResultText(Label12, text); }
+void MainWindow::useCalculatedCoC(double coc) { tavlor::useCalculatedCoC(*this, coc); }
 
 void MainWindow::distanceUnitChanged()
 {

@@ -123,7 +123,7 @@ public:
     double sliderLimitMinimum() const override;
     int sliderMaximum() const override;
     void distanceEntered(double metres) override;
-    void setCocLabel(const QString& text) override;
+    void useCalculatedCoC(double coc) override;
     void distanceUnitChanged() override;
 
 protected:

@@ -24,11 +24,7 @@ public:
     double sliderLimitMinimum() const override { return limitMinimum; }
     int sliderMaximum() const override { return maximum; }
     void distanceEntered(double metres) override { calls << QStringLiteral("distance:%1").arg(metres); }
-    void setCocLabel(const QString& text) override
-    {
-        cocLabel = text;
-        calls << QStringLiteral("coc:") + text;
-    }
+    void useCalculatedCoC(double coc) override { calls << QStringLiteral("coc:%1").arg(coc, 0, 'g', 17); }
     void goToHyperfocal() override { calls << QStringLiteral("hyperfocal"); }
     void distanceUnitChanged() override { calls << QStringLiteral("unit"); }
 
@@ -36,6 +32,5 @@ public:
     QLabel* label22 = nullptr;
     double limitMinimum = 400;
     int maximum = 50000;
-    QString cocLabel;
     QStringList calls;
 };

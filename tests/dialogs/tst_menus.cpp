@@ -1,5 +1,6 @@
 // The menu bar: its items, the enabling step, command routing by name, the three ways to a
-// circle-of-confusion mode, and the handlers that open the dialogs.
+// circle-of-confusion mode, the calculated CoC's item, and the handlers that open the dialogs.
+#include "CocModes.h"
 #include "DataFolder.h"
 #include "Dialogs.h"
 #include "EngineState.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void cocModeFromEveryMenu();
     void contextMenuFollowsPixelData();
     void handlersOpenDialogs();
+    void calculatedCocItem(); // last: it adds the calculated CoC's item to the shared menu bar
 
 private:
     MenuBar1* bar = nullptr;
@@ -363,6 +365,42 @@ void TestMenus::handlersOpenDialogs()
     closeModalSoon();
     QVERIFY(own.dispatch(QStringLiteral("AboutMenu")));
     QCOMPARE(recorder.events, QStringList{});
+}
+
+void TestMenus::calculatedCocItem()
+{
+    // A calculated CoC in force on a format without pixel data.
+    Module_engines.resoWidth = 0;
+    mainWindowState.calculatedCoC = 0.015;
+    mainWindowState.gCoC_type = kCocCalculated;
+    QMenu* submenu = bar->cocModeSubmenu();
+    openAndClose(submenu);
+
+    // It stays in force, and the submenu says so by name; the modes are offered unchecked.
+    QCOMPARE(mainWindowState.gCoC_type, int(kCocCalculated));
+    QList<QAction*> items = submenu->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[3]->text(), QStringLiteral("Calculated CoC (0.015mm)"));
+    QVERIFY(items[3]->isVisible() && items[3]->isEnabled() && items[3]->isChecked());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!items[i]->isChecked());
+    QVERIFY(!items[1]->isEnabled() && !items[2]->isEnabled());
+    items[3]->trigger();
+    QCOMPARE(chosen, QList<int>{kCocCalculated});
+
+    // A mode chosen since: its item is checked, the calculated one stays on offer.
+    mainWindowState.gCoC_type = kCocZeiss;
+    openAndClose(submenu);
+    items = submenu->actions();
+    QCOMPARE(items.size(), 4);
+    QVERIFY(items[0]->isChecked() && !items[3]->isChecked() && items[3]->isVisible());
+
+    // The contextual menu offers the same four.
+    mainWindowState.gCoC_type = kCocCalculated;
+    std::unique_ptr<QMenu> context = cocContextMenu([](int) {});
+    QCOMPARE(context->actions().size(), 4);
+    QCOMPARE(context->actions()[3]->text(), QStringLiteral("Calculated CoC (0.015mm)"));
+    QVERIFY(context->actions()[3]->isChecked() && !context->actions()[0]->isChecked());
 }
 
 QTEST_MAIN(TestMenus)

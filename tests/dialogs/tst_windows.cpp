@@ -14,11 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace tavlor;
 
@@ -54,6 +58,8 @@ private Q_SLOTS:
 
     void calculator_data();
     void calculator();
+    void calculatorRefusals_data();
+    void calculatorRefusals();
 
     void preferencesPages();
     void preferencesClose_data();
@@ -228,24 +234,29 @@ void TestWindows::aboutAfterClickTimesOut()
 
 void TestWindows::calculator_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("width");
+    QTest::addColumn<double>("coc");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("initial 24 x 36") << "24" << "36" << "0.03000459mm";
-    QTest::newRow("empty width") << "24" << "" << "0.01664355mm";
-    QTest::newRow("negative height") << "-24" << "36" << "0.03000459mm";
-    QTest::newRow("text reads as 0") << "abc" << "36" << "0.02496533mm";
-    QTest::newRow("leading number") << "24mm" << "36,5" << "0.03000459mm";
-    QTest::newRow("both 0") << "0" << "" << "0mm";
+    const double fullFrame = std::hypot(24.0, 36.0) * (1.0 / 1442);
+    QTest::newRow("initial 24 x 36") << "C" << "24" << "36" << fullFrame << "0.03000459mm";
+    QTest::newRow("leading numbers") << "C" << "24mm" << " 36,5" << fullFrame << "0.03000459mm";
+    QTest::newRow("comma locale, comma") << "fr_FR" << "24" << "36,5" << std::hypot(24.0, 36.5) * (1.0 / 1442)
+                                         << "0,0302937mm";
+    QTest::newRow("comma locale, point") << "de_DE" << "24" << "36.5" << std::hypot(24.0, 36.5) * (1.0 / 1442)
+                                         << "0,0302937mm";
 }
 
 void TestWindows::calculator()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, height);
     QFETCH(QString, width);
+    QFETCH(double, coc);
     QFETCH(QString, shown);
-    Module_engines.gCoC = 0.019;
+    QLocale::setDefault(QLocale(locale));
 
     PopUpCOC& sheet = PopUpCOC::showSheet(*host);
     QCOMPARE(sheet.windowModality(), Qt::WindowModal);
@@ -258,9 +269,11 @@ void TestWindows::calculator()
     QTest::keyClicks(sheet.TextField2, width);
     QTest::keyClick(sheet.TextField2, Qt::Key_Return); // the default button
 
-    QCOMPARE(host->calls, QStringList{QStringLiteral("coc:") + shown});
-    QCOMPARE(Module_engines.gCoC, 0.019);
+    // The host is handed the CoC to put in force.
+    QCOMPARE(host->calls, QStringList{QStringLiteral("coc:%1").arg(coc, 0, 'g', 17)});
     QCOMPARE(sheet.TextField3->text(), shown);
+    QVERIFY(sheet.LabelReason->text().isEmpty());
+    QVERIFY(recorder->events.isEmpty());
     QVERIFY(sheet.isVisible());
     // The entries are millimetres, as the result is.
     for (const char* unit : {"Label5", "Label6"})
@@ -269,6 +282,56 @@ void TestWindows::calculator()
     QPointer<PopUpCOC> open = &sheet;
     QTest::mouseClick(sheet.PushButton2, Qt::LeftButton); // "Close"
     QTRY_VERIFY(!open);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestWindows::calculatorRefusals_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("faulty"); // the field given the focus
+
+    const QString h = QStringLiteral("TextField1");
+    const QString w = QStringLiteral("TextField2");
+    QTest::newRow("empty height") << "" << "36" << "Enter the frame's height." << h;
+    QTest::newRow("blank width") << "24" << "  " << "Enter the frame's width." << w;
+    QTest::newRow("zero height") << "0" << "36" << "The height must be a size above 0 mm." << h;
+    QTest::newRow("negative width") << "24" << "-36" << "The width must be a size above 0 mm." << w;
+    QTest::newRow("not a number") << "abc" << "36" << "The height must be a size above 0 mm." << h;
+    QTest::newRow("both zero") << "0" << "0" << "The height must be a size above 0 mm." << h;
+    QTest::newRow("infinite width") << "24" << "1e999" << "The width is too large." << w;
+    QTest::newRow("diagonal overflows") << "1.5e308" << "1.5e308" << "This frame is too large to give a CoC." << h;
+    QTest::newRow("CoC underflows") << "1e-323" << "1e-323" << "This frame is too small to give a CoC." << h;
+}
+
+void TestWindows::calculatorRefusals()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, width);
+    QFETCH(QString, faulty);
+
+    PopUpCOC& sheet = PopUpCOC::showSheet(*host);
+    sheet.TextField1->setText(height);
+    sheet.TextField2->setText(width);
+    QTest::keyClick(sheet.TextField2, Qt::Key_Return);
+
+    // Refused in the sheet, with its reason; nothing reaches the main window.
+    QTEST(sheet.LabelReason->text(), "reason");
+    QVERIFY(sheet.LabelReason->isVisible());
+    QCOMPARE(recorder->events, QStringList{QStringLiteral("beep")});
+    QVERIFY(host->calls.isEmpty());
+    QVERIFY(sheet.TextField3->text().isEmpty());
+    QCOMPARE(sheet.focusWidget()->objectName(), faulty);
+    QVERIFY(sheet.isVisible());
+
+    // A frame that gives a CoC afterwards clears the reason.
+    sheet.TextField1->setText(QStringLiteral("24"));
+    sheet.TextField2->setText(QStringLiteral("36"));
+    QTest::mouseClick(sheet.PushButton1, Qt::LeftButton);
+    QVERIFY(sheet.LabelReason->text().isEmpty());
+    QCOMPARE(host->calls.size(), 1);
+    sheet.close();
 }
 
 void TestWindows::preferencesPages()

@@ -16,6 +16,8 @@
 #include "RecordingFeedback.h"
 
 #include "Assets.h"
+#include "CocModes.h"
+#include "PopUpCOC.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void goToHyperfocal();
     void hyperfocalLink();
     void menuBarAndCocModes();
+    void calculatedCocInForce();
     void accessibleNames_data();
     void accessibleNames();
     void keysMoveFocusDistance_data();
@@ -735,6 +739,77 @@ void TestMainWindow::menuBarAndCocModes()
     QCOMPARE(mainWindowState.gCoC_type, 0);
     QCOMPARE(w->Label12->text(), QStringLiteral("0.03mm"));
     QCOMPARE(w->Label12->toolTip(), QStringLiteral("Zeiss Formula"));
+}
+
+void TestMainWindow::calculatedCocInForce()
+{
+    w->PopupMenu1->setCurrentIndex(0);
+    MenuCoCtype_check(*w, kCocZeiss);
+    w->ComboBox2->setEditText(QStringLiteral("50"));
+    w->ComboBox1->setEditText(QStringLiteral("4"));
+    focusAt(8.0);
+    auto texts = [this] {
+        return QStringList{w->Label12->text(), w->resultLabel(ResultLabel::Label16)->text(),
+                           w->resultLabel(ResultLabel::Label17)->text(),
+                           w->resultLabel(ResultLabel::Label18)->text()};
+    };
+    const QStringList zeiss{"0.03mm", "20.83m", "5.78m", "12.99m"};
+    QCOMPARE(texts(), zeiss);
+    recorder->events.clear();
+
+    PopUpCOC& sheet = PopUpCOC::showSheet(*w);
+    QPointer<PopUpCOC> open = &sheet;
+    // A frame refused in the calculator changes nothing in the window.
+    sheet.TextField1->setText(QStringLiteral("0"));
+    QTest::keyClick(sheet.TextField1, Qt::Key_Return);
+    QCOMPARE(sheet.LabelReason->text(), QStringLiteral("The height must be a size above 0 mm."));
+    QCOMPARE(recorder->events, QStringList{QStringLiteral("beep")});
+    QCOMPARE(texts(), zeiss);
+    QCOMPARE(Module_engines.gCoC, 0.03);
+
+    // 18 x 24 mm: a 30 mm diagonal, so 0.0208 mm. The label, the hyperfocal distance and the
+    // limits change together (by hand: H = 2500 / (4 x 0.0208044) / 1000 = 30.04 m, near
+    // 6.32 m, far 10.90 m).
+    sheet.TextField1->setText(QStringLiteral("18"));
+    sheet.TextField2->setText(QStringLiteral("24"));
+    QTest::keyClick(sheet.TextField2, Qt::Key_Return);
+    const QStringList calculated{"0.02080444mm", "30.04m", "6.32m", "10.9m"};
+    QCOMPARE(texts(), calculated);
+    QCOMPARE(Module_engines.gCoC, 30 * (1.0 / 1442));
+    QCOMPARE(w->Label12->toolTip(), QStringLiteral("Calculated CoC"));
+    QCOMPARE(sheet.TextField3->text(), QStringLiteral("0.02080444mm"));
+    sheet.close();
+    QTRY_VERIFY(!open);
+
+    // The CoC Mode submenu names it, checked.
+    MenuBar1* bar = MenuBar1::shared();
+    auto submenuChecks = [bar] {
+        bar->EnableMenuItems();
+        QStringList checked;
+        for (QAction* item : bar->cocModeSubmenu()->actions())
+            if (item->isVisible() && item->isChecked())
+                checked << item->text();
+        return checked;
+    };
+    QCOMPARE(submenuChecks(), QStringList{QStringLiteral("Calculated CoC (0.02080444mm)")});
+
+    // Another camera keeps it, film without pixel data too.
+    const int film = w->PopupMenu1->findText(QStringLiteral("135 film 24 x 36"));
+    QVERIFY(film > 0);
+    w->PopupMenu1->setCurrentIndex(film);
+    QCOMPARE(Module_engines.gCoC, 30 * (1.0 / 1442));
+    QCOMPARE(texts(), calculated);
+    QCOMPARE(submenuChecks(), QStringList{QStringLiteral("Calculated CoC (0.02080444mm)")});
+
+    // Choosing a mode again returns to that mode's CoC for the camera; back at the first camera,
+    // everything is as before.
+    bar->cocModeSubmenu()->actions().at(kCocZeiss)->trigger();
+    QCOMPARE(mainWindowState.gCoC_type, int(kCocZeiss));
+    QCOMPARE(w->Label12->text(), QStringLiteral("0.025mm"));
+    QCOMPARE(submenuChecks(), QStringList{QStringLiteral("Zeiss Formula (default)")});
+    w->PopupMenu1->setCurrentIndex(0);
+    QCOMPARE(texts(), zeiss);
+    w->ComboBox1->setEditText(QStringLiteral("4.5"));
 }
 
 void TestMainWindow::quitAsksOnce()

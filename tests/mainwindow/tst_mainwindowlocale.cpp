@@ -10,6 +10,7 @@
 #include "Formulas.h"
 #include "MainWindow.h"
 #include "OpenedWindow.h"
+#include "PopUpCOC.h"
 #include "PopUpFocal.h"
 #include "RecordingFeedback.h"
 
@@ -83,8 +84,8 @@ void TestMainWindowLocale::typedNumbers_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("used");   // gFocale, gOuverture or gDistance
-    QTest::addColumn<QString>("shown"); // the hyperfocal or focus-distance label
+    QTest::addColumn<double>("used");   // gFocale, gOuverture, gDistance or gCoC
+    QTest::addColumn<QString>("shown"); // the hyperfocal, focus-distance or CoC label
 
     // Each row: a point locale's value and text, then a comma locale's.
     auto row = [this](const char* box, const char* typed, double pointUsed, const char* pointShown,
@@ -93,7 +94,7 @@ void TestMainWindowLocale::typedNumbers_data()
                                            << (comma ? commaUsed : pointUsed)
                                            << QString::fromUtf8(comma ? commaShown : pointShown);
     };
-    // From 50 mm at f/4 with a 0.03 mm CoC, focused at 8 m.
+    // From 50 mm at f/4 with a 0.03 mm CoC, focused at 8 m; the calculator's width is 36.
     row("focal", "1,5", 1, "0.83cm", 1, "0,83cm");
     row("focal", "35", 35, "10.21m", 35, "10,21m");
     row("focal", "35,7", 35, "10.21m", 35, "10,21m");
@@ -103,6 +104,8 @@ void TestMainWindowLocale::typedNumbers_data()
     row("distance", "1,5", 15, "15.0m", 1.5, "1,5m");       // a point locale drops the comma
     row("distance", "1.5", 1.5, "1.5m", 1.5, "1,5m");
     row("distance", "12,25", 8, "8.0m", 12.25, "12,25m");   // 1225 m is refused
+    row("CoC height", "1,5", 0.0249749558, "0.02497496mm", 0.0249869878, "0,02498699mm");
+    row("CoC height", "24.5", 0.0301983029, "0.0301983mm", 0.0301983029, "0,0301983mm");
 }
 
 void TestMainWindowLocale::typedNumbers()
@@ -135,7 +138,7 @@ void TestMainWindowLocale::typedNumbers()
         value = Module_engines.gOuverture;
         QCOMPARE(leadingValue(w->ComboBox1->currentText()), value); // the box names the f-number used
         label = w->resultLabel(ResultLabel::Label16);
-    } else {
+    } else if (box == QLatin1String("distance")) {
         PopUpFocal& popup = PopUpFocal::instance(*w);
         popup.prepare();
         QCOMPARE(popup.TextField1->text(), QStringLiteral("8"));
@@ -145,6 +148,13 @@ void TestMainWindowLocale::typedNumbers()
         popup.hide();
         value = Module_engines.gDistance;
         label = w->resultLabel(ResultLabel::Label22);
+    } else {
+        PopUpCOC& sheet = PopUpCOC::showSheet(*w);
+        type(sheet.TextField1, typed);
+        QCOMPARE(sheet.TextField3->text(), shown); // the sheet and the window say the same
+        sheet.close();
+        value = Module_engines.gCoC;
+        label = w->Label12;
     }
     QVERIFY2(qAbs(value - used) < 1e-9, qPrintable(QString::number(value, 'g', 17)));
     QCOMPARE(label->text(), shown);

@@ -2,6 +2,7 @@
 #include "CocModes.h"
 #include "EngineState.h"
 #include "FieldsModel.h"
+#include "Formulas.h"
 
 #include <QLocale>
 #include <QTest>
@@ -49,6 +50,16 @@ FieldsModel table(std::initializer_list<Row> rows)
     return m;
 }
 
+// A digital camera (row 0) and 135 film (row 1), the camera selected with the pixel mode in force.
+FieldsModel digitalThenFilm()
+{
+    FieldsModel m = table({{"num", "Digital", "24", "36", "4000", "6000"}, {"argent", "135 film", "24", "36"}});
+    m.selectedRow = 0;
+    applyCameraSelection(m, 0);
+    MenuCoCtype_check(m, kCocPixels);
+    return m;
+}
+
 } // namespace
 
 class TestSelection : public QObject {
@@ -61,6 +72,7 @@ private Q_SLOTS:
     void cocModes();
     void cocModeFallsBackWithoutPixels();
     void cocModeOutOfRangeKeepsValue();
+    void calculatedCocStaysUntilAModeIsChosen();
     void formatAndPixels_data();
     void formatAndPixels();
     void builtInLensPresets();
@@ -108,11 +120,7 @@ void TestSelection::cocModes()
 
 void TestSelection::cocModeFallsBackWithoutPixels()
 {
-    FieldsModel m = table({{"num", "Digital", "24", "36", "4000", "6000"},
-                           {"argent", "135 film", "24", "36"}});
-    m.selectedRow = 0;
-    applyCameraSelection(m, 0);
-    MenuCoCtype_check(m, kCocPixels);
+    FieldsModel m = digitalThenFilm();
     QCOMPARE(mainWindowState.gCoC_type, 2);
 
     // Choosing film re-applies the mode in force, which needs pixel data: Zeiss instead.
@@ -144,6 +152,45 @@ void TestSelection::cocModeOutOfRangeKeepsValue()
     // No entry is checked for a mode no menu offers.
     for (const auto& item : MenuCoCtype_init())
         QVERIFY(!item.checked);
+}
+
+void TestSelection::calculatedCocStaysUntilAModeIsChosen()
+{
+    FieldsModel m = digitalThenFilm();
+    m.calls.clear();
+
+    useCalculatedCoC(m, 0.0150023);
+    auto inForce = [&m](double coc, const char* label, const char* tag, int mode) {
+        QCOMPARE(Module_engines.gCoC, coc);
+        QCOMPARE(m.cocText, QString::fromUtf8(label));
+        QCOMPARE(m.cocHelpTag, QString::fromUtf8(tag));
+        QCOMPARE(mainWindowState.gCoC_type, mode);
+        // The figures are those of the CoC named.
+        QCOMPARE(Module_engines.gHyperfocale, hyperfocale(50, 4.5, coc));
+        const auto items = cocSubmenuState();
+        QCOMPARE(items.size(), std::size_t{4});
+        for (std::size_t i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i].checked, static_cast<int>(i) == mode);
+    };
+    inForce(0.0150023, "0.0150023mm", "Calculated CoC", kCocCalculated);
+    QCOMPARE(m.calls, (QStringList{"Create_simulation", "initViseur", "refreshViseur", "refreshDistanceSlider"}));
+    QCOMPARE(cocSubmenuState()[3].text, QStringLiteral("Calculated CoC (0.0150023mm)"));
+
+    // Another camera, even one without pixel data, keeps it: the user chose it for a frame.
+    m.selectedRow = 1;
+    applyCameraSelection(m, 1);
+    inForce(0.0150023, "0.0150023mm", "Calculated CoC", kCocCalculated);
+
+    // A mode chosen again gives that mode's CoC; the calculated one can be chosen back.
+    MenuCoCtype_check(m, kCocZeiss);
+    inForce(0.025, "0.025mm", "Zeiss Formula", kCocZeiss);
+    MenuCoCtype_check(m, kCocCalculated);
+    inForce(0.0150023, "0.0150023mm", "Calculated CoC", kCocCalculated);
+
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    MenuCoCtype_check(m, kCocCalculated);
+    QCOMPARE(m.cocText, QStringLiteral("0,0150023mm"));
+    QCOMPARE(cocSubmenuState()[3].text, QStringLiteral("Calculated CoC (0,0150023mm)"));
 }
 
 void TestSelection::formatAndPixels_data()
