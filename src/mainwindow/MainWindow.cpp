@@ -386,7 +386,8 @@ void MainWindow::buildControls()
     CameraInfos = label(page0, "CameraInfos", inPanel(85, 375, 195, 82), untitled, 11, false, kLightGrey, left, true);
     Canvas9 = canvas(page1, "Canvas9", inPanel(95, 363, 139, 111), nullptr);
     setCameraPicture(nullptr);
-    Label12 = label(page0, "Label12", inPanel(112, 462, 72, 20), QStringLiteral("mm"), 9, false, kGrey, left, true);
+    // Wide enough for a calculated CoC written to seven digits, "0,001471096mm".
+    Label12 = label(page0, "Label12", inPanel(112, 462, 150, 20), QStringLiteral("mm"), 9, false, kGrey, left, true);
     Label12->setToolTip(QStringLiteral("Zeiss formula"));
     Label3 = label(page0, "Label3", inPanel(67, 462, 40, 20), QStringLiteral("CoC :"), 9, false, kGrey, right);
     Label26 = label(page0, "Label26", inPanel(43, 355, 249, 20), QStringLiteral("Informations"), 12, false, kWhite, centre);

@@ -809,6 +809,12 @@ void TestMainWindow::calculatedCocInForce()
     QCOMPARE(submenuChecks(), QStringList{QStringLiteral("Zeiss Formula (default)")});
     w->PopupMenu1->setCurrentIndex(0);
     QCOMPARE(texts(), zeiss);
+
+    // A 1 x 1 mm frame's CoC, among the longest texts, shows whole.
+    w->useCalculatedCoC(std::hypot(1.0, 1.0) * (1.0 / 1442));
+    QCOMPARE(w->Label12->text(), QStringLiteral("0.0009807306mm"));
+    QVERIFY(w->Label12->fontMetrics().horizontalAdvance(w->Label12->text()) <= w->Label12->contentsRect().width());
+    MenuCoCtype_check(*w, kCocZeiss);
     w->ComboBox1->setEditText(QStringLiteral("4.5"));
 }
 
