@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libgl-dev                       # Qt Core, Gui, Widgets and Test (Qt's GL headers)
     qt6-multimedia-dev                           # the audio sink that plays the click
     libmpg123-dev                                # decodes the click
+    libpulse-dev                                 # asks the sound server, in a bounded time, whether it answers
     fonts-liberation2                            # the interface font; offscreen text needs one
     libbenchmark-dev                             # the benchmarks in bench/
     desktop-file-utils appstream                 # the tests validate the desktop entry and metainfo

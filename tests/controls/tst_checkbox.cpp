@@ -3,7 +3,17 @@
 #include "DataFolder.h"
 #include "Pictures.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 using namespace tavlor;
 
@@ -43,6 +53,37 @@ int knobAt(const QImage& shot)
     return -1;
 }
 
+// A sound server that takes every connection and never answers: a listening Unix socket whose
+// connections are accepted and never read. It stays open until the process ends, so that the
+// program also leaves while a call to it is still waiting.
+class StalledSoundServer {
+public:
+    bool listen(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        return m_fd >= 0 &&
+               ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+               ::listen(m_fd, 64) == 0;
+    }
+    // Takes the connections waiting; how many it has taken so far.
+    int acceptWaiting()
+    {
+        while (::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK) >= 0)
+            ++m_accepted;
+        return m_accepted;
+    }
+
+private:
+    int m_fd = -1;
+    int m_accepted = 0;
+};
+
 } // namespace
 
 class TestCheckBox : public QObject {
@@ -55,12 +96,45 @@ private Q_SLOTS:
         QVERIFY(background_checkBox_03() && background_checkBox_Button_03());
     }
 
+    // First of all: the sound server is chosen when the click is first played.
+    void aStalledSoundServerNeverHoldsTheWindow();
     void releaseTogglesWhereverThePointerIs_data();
     void releaseTogglesWhereverThePointerIs();
     void pressShowsTheMiddleKnobOnce();
     void aQuickClickEndsOnTheNewValue();
     void captionStaysOnOneLineWithin80Points();
 };
+
+void TestCheckBox::aStalledSoundServerNeverHoldsTheWindow()
+{
+    // Every later test clicks against the same server, and the program ends with the server's
+    // connections still unanswered.
+    static QTemporaryDir folder;
+    static StalledSoundServer server;
+    QVERIFY(folder.isValid());
+    const QString socket = folder.filePath(QStringLiteral("pulse"));
+    QVERIFY(server.listen(socket));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
+
+    Window w(true);
+    QVERIFY(w.show());
+    for (int click = 1; click <= 3; ++click) {
+        // The click and a round through the event loop: a hang is many seconds, a click is none.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::mouseClick(w.box, Qt::LeftButton, {}, QPoint(10, 10));
+        bool answered = false;
+        QTimer::singleShot(0, w.box, [&answered] { answered = true; });
+        QVERIFY(QTest::qWaitFor([&answered] { return answered; }, 2000));
+        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QStringLiteral("click %1 took %2 ms")
+                                                          .arg(click)
+                                                          .arg(elapsed.elapsed())));
+        QCOMPARE(w.box->value, click % 2 == 0);
+        QCOMPARE(w.actions, click);
+    }
+    // The clicks did reach the server, so the window answered while a call to it was waiting.
+    QTRY_VERIFY_WITH_TIMEOUT(server.acceptWaiting() > 0, 10000);
+}
 
 void TestCheckBox::releaseTogglesWhereverThePointerIs_data()
 {
