@@ -20,6 +20,7 @@
 #include "LayoutText.h"
 #include "LinkLabel.h"
 #include "PictureOps.h"
+#include "ProfileLoader.h"
 #include "ResultAccessible.h"
 #include "Scene.h"
 #include "Viewfinder.h"
@@ -42,6 +43,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -774,6 +776,9 @@ void MainWindow::open()
     ComboBox2->setFocus(Qt::OtherFocusReason);
     if (MenuBar1* bar = MenuBar1::shared())
         bar->MenuBarCoCtype_init([this](int mode) { MenuCoCtype_check(*this, mode); });
+    // What the profile loader could not read is told once the window is up, in one message:
+    // the user then sees what the empty menu or the missing cameras are about.
+    QTimer::singleShot(0, this, [] { reportProfileLoadProblems(); });
 }
 
 void MainWindow::focalTextChanged()

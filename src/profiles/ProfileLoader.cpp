@@ -28,10 +28,23 @@ constexpr Group kGroups[] = {
     {&EngineModule::fnum, "num", "num"},
 };
 
-void reportOpenFailure(const QString& itemName)
+// What the last load could not take in, kept for the one message the user gets once the window
+// is up: forty broken files are forty lines of one message, not forty boxes before the window.
+struct LoadProblems {
+    bool noProfile = false;  // the data folder was there, and not one profile in it was read
+    QStringList unreadable;  // "<group folder>/<file>": no profile could be read from it
+    QStringList leftOut;     // "<group folder>/<file>": a profile beyond the table's last row
+};
+
+LoadProblems& problems()
 {
-    feedback().beep();
-    feedback().message(QStringLiteral("oups ! Erreur ouverture ") + itemName);
+    static LoadProblems gathered;
+    return gathered;
+}
+
+QString inGroup(const QString& folder, const QString& itemName)
+{
+    return QFileInfo(folder).fileName() + QLatin1Char('/') + itemName;
 }
 
 // Every item of the folder, hidden ones and broken links included, sorted by name so that the
@@ -49,13 +62,25 @@ bool tableFull()
     return Module_engines.gTotalCameraProfile >= EngineModule::kProfileRows;
 }
 
+// Notes the profiles among `items` that find no row: every one but the hidden files.
+void leaveOut(const QString& folder, const QStringList& items)
+{
+    for (const QString& name : items) {
+        if (!name.startsWith(QLatin1Char('.')))
+            problems().leftOut << inGroup(folder, name);
+    }
+}
+
 // Loads one group folder; false once the table is full.
 bool loadGroup(const QString& folder, const QString& tag)
 {
     EngineModule& engine = Module_engines;
+    const QStringList items = folderItems(folder);
     if (engine.gTotalCameraProfile != 0) {
-        if (tableFull())
+        if (tableFull()) {
+            leaveOut(folder, items);
             return false;
+        }
         CameraProfile separator;
         separator.listed = true;
         separator.modelName = QStringLiteral("--");
@@ -65,13 +90,16 @@ bool loadGroup(const QString& folder, const QString& tag)
     }
 
     const QDir dir(folder);
-    for (const QString& name : folderItems(folder)) {
-        if (tableFull())
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& name = items[i];
+        if (tableFull()) {
+            leaveOut(folder, items.mid(i));
             return false;
+        }
         const QString path = dir.filePath(name);
         const QFileInfo info(path);
         if (!info.exists()) {
-            reportOpenFailure(name);
+            problems().unreadable << inGroup(folder, name);
             continue;
         }
         if (name.startsWith(QLatin1Char('.')))
@@ -79,7 +107,7 @@ bool loadGroup(const QString& folder, const QString& tag)
         // Folders, pipes and devices are no profiles; a pipe would also block the open.
         QFile file(path);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            reportOpenFailure(name);
+            problems().unreadable << inGroup(folder, name);
             continue;
         }
         // Nothing past kMaxUsefulBytes is ever read, so a huge file costs no more than that.
@@ -89,6 +117,10 @@ bool loadGroup(const QString& folder, const QString& tag)
         const int row = engine.gTotalCameraProfile;
         // The pictures wait until a camera is shown: decoding them all would delay the window.
         engine.CameraProfilesList[size_t(row)] = profileformat::parseProfile(bytes, tag, row, false);
+        // Without the magic it keeps its row, left out of the menu: an empty or truncated file
+        // is still a camera the user does not get.
+        if (!engine.CameraProfilesList[size_t(row)].listed)
+            problems().unreadable << inGroup(folder, name);
         ++engine.gTotalCameraProfile;
     }
     return true;
@@ -102,6 +134,16 @@ void clearTable()
     engine.fsensor.clear();
     engine.fargent.clear();
     engine.fnum.clear();
+    problems() = {};
+}
+
+bool anyProfileRead()
+{
+    const EngineModule& engine = Module_engines;
+    const auto rows = engine.CameraProfilesList.begin();
+    return std::any_of(rows, rows + engine.gTotalCameraProfile, [](const CameraProfile& p) {
+        return p.listed && !p.isSeparator();
+    });
 }
 
 void reportMissingDataFolder()
@@ -153,13 +195,51 @@ void loadDataProfile(const QString& dataFolder)
     for (const Group& group : kGroups)
         engine.*group.folder = data.filePath(QLatin1String(group.name));
 
+    bool full = false;
     for (const Group& group : kGroups) {
         const QString& folder = engine.*group.folder;
         if (!QFileInfo(folder).isDir())
             continue;
-        if (!loadGroup(folder, QLatin1String(group.tag)))
-            break;
+        if (full)
+            leaveOut(folder, folderItems(folder));
+        else
+            full = !loadGroup(folder, QLatin1String(group.tag));
     }
+    problems().noProfile = !anyProfileRead();
+}
+
+QString profileLoadReport()
+{
+    const LoadProblems& p = problems();
+    // `one` before a single file, `many` (with the count for %1) before several.
+    const auto naming = [](const QStringList& files, const QString& one, const QString& many) {
+        return (files.size() == 1 ? one : many.arg(files.size())) +
+               files.join(QStringLiteral(", ")) + QLatin1Char('.');
+    };
+    QStringList parts;
+    if (p.noProfile)
+        parts << QStringLiteral("No camera profile could be read.");
+    if (!p.unreadable.isEmpty())
+        parts << naming(p.unreadable, QStringLiteral("This profile file cannot be read: "),
+                        QStringLiteral("These %1 profile files cannot be read: "));
+    if (p.noProfile || !p.unreadable.isEmpty())
+        parts << QStringLiteral("Please, re-install the software.");
+    if (!p.leftOut.isEmpty())
+        parts << QStringLiteral("The camera menu has room for %1 entries; ")
+                         .arg(EngineModule::kProfileRows) +
+                     naming(p.leftOut, QStringLiteral("this profile did not fit: "),
+                            QStringLiteral("these %1 profiles did not fit: "));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+void reportProfileLoadProblems()
+{
+    const QString text = profileLoadReport();
+    problems() = {};
+    if (text.isEmpty())
+        return;
+    feedback().beep();
+    feedback().message(text);
 }
 
 } // namespace tavlor

@@ -13,4 +13,14 @@ void loadDataProfile();
 // formed at all.
 void loadDataProfile(const QString& dataFolder);
 
+// What the last load could not read, as one message: no profile at all, the files that hold no
+// readable profile and the profiles beyond the table's last row, each file named by its group
+// folder and name. Empty when everything was read, and after a load that already told the user
+// (no data folder). Loading itself shows nothing of this.
+QString profileLoadReport();
+
+// Beeps and shows profileLoadReport() through feedback(), once: later calls say nothing until
+// the next load. Start-up calls it when the main window is up.
+void reportProfileLoadProblems();
+
 } // namespace tavlor

@@ -72,8 +72,9 @@ private Q_SLOTS:
     void noPathToTheProgram();
 };
 
-// Builds the described data folder, loads it and compares the table and what the user was told.
-void loadAndCheck(const QString& folders, const QStringList& rows, const QStringList& events)
+// Builds the described data folder, loads it and compares the table and what the user is to be
+// told once the window is up. Loading itself tells nothing.
+void loadAndCheck(const QString& folders, const QStringList& rows, const QString& report)
 {
     QTemporaryDir data;
     QVERIFY(data.isValid());
@@ -83,9 +84,12 @@ void loadAndCheck(const QString& folders, const QStringList& rows, const QString
 
     RecordingFeedback recorder;
     loadDataProfile(data.path());
-    QCOMPARE(recorder.events, events);
+    QCOMPARE(recorder.events, QStringList{});
     QCOMPARE(tableSummary(), rows);
+    QCOMPARE(profileLoadReport(), report);
 }
+
+const QString kReinstall = QStringLiteral("\n\nPlease, re-install the software.");
 
 void TestProfileLoader::rowsAndSeparators_data()
 {
@@ -106,9 +110,6 @@ void TestProfileLoader::rowsAndSeparators_data()
         << QStringLiteral("num=.hidden,n1,n2,n3")
         << QStringList{QStringLiteral("num:n1"), QStringLiteral("num:n2"),
                        QStringLiteral("num:n3")};
-    QTest::newRow("file without magic keeps its row unlisted")
-        << QStringLiteral("num=n1,!n2,n3")
-        << QStringList{QStringLiteral("num:n1"), QStringLiteral("?"), QStringLiteral("num:n3")};
     QTest::newRow("items sorted by name")
         << QStringLiteral("sensors=b,a,C,10,9")
         << QStringList{QStringLiteral("sensor:10"), QStringLiteral("sensor:9"),
@@ -116,45 +117,56 @@ void TestProfileLoader::rowsAndSeparators_data()
                        QStringLiteral("sensor:b")};
     QTest::newRow("other folders are not groups")
         << QStringLiteral("Sensors=x;extra=y;num=n1") << QStringList{QStringLiteral("num:n1")};
-    QTest::newRow("no groups at all") << QString() << QStringList{};
 }
 
 void TestProfileLoader::rowsAndSeparators()
 {
     QFETCH(QString, folders);
     QFETCH(QStringList, rows);
-    loadAndCheck(folders, rows, {});
+    loadAndCheck(folders, rows, QString());
 }
 
 void TestProfileLoader::failures_data()
 {
     QTest::addColumn<QString>("folders");
     QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("report");
 
-    const QString missing = QStringLiteral("message:oups ! Erreur ouverture ");
+    const QString one = QStringLiteral("This profile file cannot be read: ");
     QTest::newRow("a folder named like a profile")
         << QStringLiteral("num=n1,n2/,n3")
         << QStringList{QStringLiteral("num:n1"), QStringLiteral("num:n3")}
-        << QStringList{QStringLiteral("beep"), missing + QStringLiteral("n2")};
+        << one + QStringLiteral("num/n2.") + kReinstall;
     QTest::newRow("a link to nothing")
         << QStringLiteral("film=f1,~f2") << QStringList{QStringLiteral("argent:f1")}
-        << QStringList{QStringLiteral("beep"), missing + QStringLiteral("f2")};
+        << one + QStringLiteral("film/f2.") + kReinstall;
     QTest::newRow("a named pipe does not hang the loader")
         << QStringLiteral("sensors=|p;num=n1") << QStringList{QStringLiteral("num:n1")}
-        << QStringList{QStringLiteral("beep"), missing + QStringLiteral("p")};
-    QTest::newRow("one message per bad item, loading goes on")
-        << QStringLiteral("sensors=a/,b/;num=n1") << QStringList{QStringLiteral("num:n1")}
-        << QStringList{QStringLiteral("beep"), missing + QStringLiteral("a"),
-                       QStringLiteral("beep"), missing + QStringLiteral("b")};
+        << one + QStringLiteral("sensors/p.") + kReinstall;
+    QTest::newRow("a file without the magic keeps its row unlisted")
+        << QStringLiteral("num=n1,!n2,n3")
+        << QStringList{QStringLiteral("num:n1"), QStringLiteral("?"), QStringLiteral("num:n3")}
+        << one + QStringLiteral("num/n2.") + kReinstall;
+    QTest::newRow("every bad item in one report, loading goes on")
+        << QStringLiteral("sensors=a/,b/,.h/;num=n1,~n2") << QStringList{QStringLiteral("num:n1")}
+        << QStringLiteral("These 3 profile files cannot be read: sensors/a, sensors/b, num/n2.") +
+               kReinstall;
+    const QString none = QStringLiteral("No camera profile could be read.");
+    QTest::newRow("no groups at all") << QString() << QStringList{} << none + kReinstall;
+    QTest::newRow("empty groups") << QStringLiteral("sensors=;film=;num=") << QStringList{}
+                                  << none + kReinstall;
+    QTest::newRow("nothing readable")
+        << QStringLiteral("film=~f1;num=!n1") << QStringList{QStringLiteral("?")}
+        << none + QStringLiteral("\n\nThese 2 profile files cannot be read: film/f1, num/n1.") +
+               kReinstall;
 }
 
 void TestProfileLoader::failures()
 {
     QFETCH(QString, folders);
     QFETCH(QStringList, rows);
-    QFETCH(QStringList, events);
-    loadAndCheck(folders, rows, events);
+    QFETCH(QString, report);
+    loadAndCheck(folders, rows, report);
 }
 
 void TestProfileLoader::unreadableFile()
@@ -166,11 +178,10 @@ void TestProfileLoader::unreadableFile()
     buildDataFolder(data.path(), QStringLiteral("num=n1,n2"));
     QVERIFY(QFile::setPermissions(data.filePath(QStringLiteral("num/n1")), QFile::Permissions()));
 
-    RecordingFeedback recorder;
     loadDataProfile(data.path());
-    QCOMPARE(recorder.events, (QStringList{QStringLiteral("beep"),
-                                           QStringLiteral("message:oups ! Erreur ouverture n1")}));
     QCOMPARE(tableSummary(), QStringList{QStringLiteral("num:n2")});
+    QCOMPARE(profileLoadReport(),
+             QStringLiteral("This profile file cannot be read: num/n1.") + kReinstall);
 }
 
 void TestProfileLoader::stopsWhenTableIsFull_data()
@@ -179,11 +190,20 @@ void TestProfileLoader::stopsWhenTableIsFull_data()
     QTest::addColumn<int>("films");
     QTest::addColumn<int>("cameras");
     QTest::addColumn<QString>("lastRow");
+    QTest::addColumn<QString>("leftOut");
 
-    QTest::newRow("one group overflowing") << 0 << 0 << 260 << QStringLiteral("num:n250");
-    QTest::newRow("the last row is a separator") << 250 << 3 << 0 << QStringLiteral("--");
+    QTest::newRow("one group overflowing")
+        << 0 << 0 << 260 << QStringLiteral("num:n250")
+        << QStringLiteral("these 9 profiles did not fit: num/n251, num/n252, num/n253, num/n254, "
+                          "num/n255, num/n256, num/n257, num/n258, num/n259.");
+    QTest::newRow("the last row is a separator")
+        << 250 << 3 << 0 << QStringLiteral("--")
+        << QStringLiteral("these 3 profiles did not fit: film/f000, film/f001, film/f002.");
     QTest::newRow("full to the row, later groups left out")
-        << 200 << 50 << 5 << QStringLiteral("argent:f049");
+        << 200 << 50 << 1 << QStringLiteral("argent:f049")
+        << QStringLiteral("this profile did not fit: num/n000.");
+    QTest::newRow("full to the row, nothing left")
+        << 200 << 50 << 0 << QStringLiteral("argent:f049") << QString();
 }
 
 void TestProfileLoader::stopsWhenTableIsFull()
@@ -192,6 +212,7 @@ void TestProfileLoader::stopsWhenTableIsFull()
     QFETCH(int, films);
     QFETCH(int, cameras);
     QFETCH(QString, lastRow);
+    QFETCH(QString, leftOut);
 
     QTemporaryDir data;
     QVERIFY(data.isValid());
@@ -215,6 +236,10 @@ void TestProfileLoader::stopsWhenTableIsFull()
     const QStringList rows = tableSummary();
     QCOMPARE(rows.size(), EngineModule::kProfileRows);
     QCOMPARE(rows.last(), lastRow);
+    QCOMPARE(profileLoadReport(),
+             leftOut.isEmpty()
+                 ? QString()
+                 : QStringLiteral("The camera menu has room for 251 entries; ") + leftOut);
 }
 
 void TestProfileLoader::findsDataFolderThroughResourcesFolder()
