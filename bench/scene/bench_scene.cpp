@@ -29,11 +29,13 @@ struct DrawingFields final : FieldsModel {
     double devicePixelRatio = 1.0;
     void Create_simulation() override
     {
-        const std::optional<ScenePass> pass = tavlor::Create_simulation(*selectedProfile(), toggles, kSceneCanvasSize,
-                                                                        kRulerCanvasSize, devicePixelRatio);
+        // Not const: DoNotOptimize of a const value lets the compiler assume it unread (a
+        // deprecation warning in Google Benchmark 1.8 and later).
+        std::optional<ScenePass> pass = tavlor::Create_simulation(*selectedProfile(), toggles, kSceneCanvasSize,
+                                                                  kRulerCanvasSize, devicePixelRatio);
         benchmark::DoNotOptimize(pass);
         if (pass) {
-            const std::optional<QImage> view = tavlor::refreshViseur(kViseurCanvasSize, devicePixelRatio);
+            std::optional<QImage> view = tavlor::refreshViseur(kViseurCanvasSize, devicePixelRatio);
             benchmark::DoNotOptimize(view);
         }
     }
