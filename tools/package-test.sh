@@ -18,7 +18,8 @@ sudo=""
 
 # What building a package and looking at a virtual display take, beyond the build itself.
 "$root/tools/setup.sh"
-tools=(dpkg-dev xvfb x11-utils xdotool imagemagick)
+# file: CPack's Debian generator runs it to find the binaries whose libraries it lists.
+tools=(dpkg-dev file xvfb x11-utils xdotool imagemagick)
 missing=()
 for p in "${tools[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
