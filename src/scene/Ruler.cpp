@@ -54,14 +54,8 @@ public:
             m_glyph[static_cast<std::size_t>(d)] = glyphs[d];
             m_advance[static_cast<std::size_t>(d)] = advances[d].x();
         }
-        // The face kerns some pairs of digits ("11" is drawn tighter): the pair's advance as the
-        // text layout gives it, less the two glyphs' own.
-        for (int a = 0; m_digits && a < 10; ++a)
-            for (int b = 0; b < 10; ++b) {
-                const QString pair = QString(QChar(u'0' + a)) + QChar(u'0' + b);
-                m_kern[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-                    m_metrics.horizontalAdvance(pair) - m_advance[static_cast<std::size_t>(a)] - m_advance[static_cast<std::size_t>(b)];
-            }
+        if (m_digits)
+            m_kern = &kerning();
         if (m_digits)
             m_extent = &inkExtents(baseline);
         m_painter.setFont(m_font);
@@ -128,8 +122,28 @@ private:
         return digits;
     }
 
+    using Kerning = std::array<std::array<double, 10>, 10>;
+
+    // The face kerns some pairs of digits ("11" is drawn tighter): the pair's advance as the
+    // text layout gives it, less the two glyphs' own. Measured once per face: a hundred
+    // layouts would cost a pass more than its labels.
+    const Kerning& kerning() const
+    {
+        static std::map<QString, Kerning> known;
+        const QString key = m_font.key();
+        if (auto it = known.find(key); it != known.end())
+            return it->second;
+        Kerning kern{};
+        for (std::size_t a = 0; a < 10; ++a)
+            for (std::size_t b = 0; b < 10; ++b) {
+                const QString pair = QString(QChar(u'0' + static_cast<char16_t>(a))) + QChar(u'0' + static_cast<char16_t>(b));
+                kern[a][b] = m_metrics.horizontalAdvance(pair) - m_advance[a] - m_advance[b];
+            }
+        return known.emplace(key, kern).first->second;
+    }
+
     // How far the pen moves after digit a when digit b follows.
-    double step(std::size_t a, std::size_t b) const { return m_advance[a] + m_kern[a][b]; }
+    double step(std::size_t a, std::size_t b) const { return m_advance[a] + (*m_kern)[a][b]; }
 
     double runWidth(const Digits& digits) const
     {
@@ -278,7 +292,7 @@ private:
     bool m_digits = false;
     std::array<quint32, 10> m_glyph{};
     std::array<double, 10> m_advance{};
-    std::array<std::array<double, 10>, 10> m_kern{};
+    const Kerning* m_kern = nullptr;
     const std::array<InkExtent, 10>* m_extent = nullptr;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
