@@ -4,6 +4,7 @@
 #include "CanvasButton.h"
 #include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
+#include "DistanceUnits.h"
 #include "Formatting.h"
 
 #include <QAccessibleWidget>
@@ -121,11 +122,15 @@ public:
     {
     }
 
-    QVariant currentValue() const override { return s()->value / s()->unitsPerShown; }
-    void setCurrentValue(const QVariant& v) override { s()->moveTo(v.toDouble() * s()->unitsPerShown); }
-    QVariant maximumValue() const override { return s()->maximum / s()->unitsPerShown; }
-    QVariant minimumValue() const override { return s()->LimitMinimum / s()->unitsPerShown; }
-    QVariant minimumStepSize() const override { return s()->singleStep / s()->unitsPerShown; }
+    // In the unit the window shows, metres or feet, as the control's name says.
+    QVariant currentValue() const override { return shown(s()->value); }
+    void setCurrentValue(const QVariant& v) override
+    {
+        s()->moveTo(fromShownUnit(v.toDouble()) * s()->unitsPerShown);
+    }
+    QVariant maximumValue() const override { return shown(s()->maximum); }
+    QVariant minimumValue() const override { return shown(s()->LimitMinimum); }
+    QVariant minimumStepSize() const override { return shown(s()->singleStep); }
 
 protected:
     void perform(const QString& action) override
@@ -135,6 +140,7 @@ protected:
 
 private:
     CustomCanvasSlider* s() const { return static_cast<CustomCanvasSlider*>(widget()); }
+    double shown(double units) const { return toShownUnit(units / s()->unitsPerShown); }
 };
 
 // The dial's value is the f-number: increasing it closes the diaphragm.

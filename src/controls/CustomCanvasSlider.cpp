@@ -195,7 +195,7 @@ void CustomCanvasSlider::compose()
         value = maximum;
     if (value != m_announced) {
         m_announced = value;
-        announceValue(this, value / unitsPerShown);
+        announceValue(this, toShownUnit(value / unitsPerShown));
     }
 
     tempPict.fill(Qt::transparent);

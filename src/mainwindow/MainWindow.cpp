@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "CocModes.h"
 #include "Dialogs.h"
+#include "DistanceUnits.h"
 #include "WindowPlacement.h"
 #include "MenuBar1.h"
 #include "SplashWindow.h"
@@ -18,6 +19,8 @@
 #include "Formatting.h"
 #include "Formulas.h"
 #include "LayoutText.h"
+#include "ChangeAnnouncer.h"
+#include "SpokenText.h"
 #include "LinkLabel.h"
 #include "PictureOps.h"
 #include "ProfileLoader.h"
@@ -289,6 +292,7 @@ MainWindow::MainWindow()
 
     buildControls();
     nameForAssistiveTechnology();
+    announcer_ = new ChangeAnnouncer(this, [this](QWidget* focus) { return spokenSummary(focus); });
     // The handlers first: the camera menu's first selection may set the focal and aperture
     // boxes (a camera with a built-in lens), and their change handling must see it.
     connectHandlers();
@@ -504,14 +508,15 @@ void MainWindow::nameForAssistiveTechnology()
     };
     const Name inputs[] = {
         {PopupMenu1, "Camera or sensor type"}, {ComboBox2, "Focal length"},
-        {SliderFocalRange, "Focal length within the zoom range"}, {ComboBox1, "Aperture"},
-        {CanvasAperture, "Aperture dial"}, {CanvasSlider1, "Focus distance slider"},
+        {SliderFocalRange, "Focal length within the zoom range, in millimetres"}, {ComboBox1, "Aperture"},
+        {CanvasAperture, "Aperture dial"},
         {Canvas1, "Scene"}, {Canvas2, "Distance ruler"}, {CanvasViseur, "Viewfinder"},
         {ButNext, "Next page"}, {ButPrevious, "Previous page"}, {Canvas9, "Camera picture"},
         {PdCcolor, "DoF coloured"}, {Back3D, "3D effect"}, {BackGround, "Background"},
         {FlouEngine, "Realtime Blur"}, {dynamicflou, "Gradient effect"}};
     for (const Name& n : inputs)
         n.widget->setAccessibleName(QString::fromUtf8(n.name));
+    nameDistanceSlider();
 
     const Name results[] = {
         {resultLabel(ResultLabel::Label16), "Hyperfocal distance"},
@@ -528,6 +533,8 @@ void MainWindow::nameForAssistiveTechnology()
         {Label_Cadre, "Real frame"}, {LabelFocalRange, "Focal length in the range"}};
     for (const Name& n : results)
         static_cast<ResultValueLabel*>(n.widget)->setCaption(QString::fromUtf8(n.name));
+    static_cast<ResultValueLabel*>(resultLabel(ResultLabel::Label_Angle))
+        ->setCaption(QStringLiteral("Angles of view"), ResultValueLabel::Speech::Angles);
     // Where the platform names an input by its caption, the caption is its label.
     Label1->setBuddy(ComboBox2);
     Label2->setBuddy(ComboBox1);
@@ -793,7 +800,9 @@ void MainWindow::focalTextChanged()
         SliderFocalRange->setMinimum(Module_engines.gFocale);
         SliderFocalRange->setMaximum(wholePart(leadingValue(fields[1])));
         SliderFocalRange->setValue(Module_engines.gFocale);
-        SliderFocalRange->setSingleStep(SliderFocalRange->maximum() - SliderFocalRange->minimum());
+        // A step of the whole range would let the keys reach only the two ends: they step by a
+        // millimetre instead.
+        SliderFocalRange->setSingleStep(1);
         SliderFocalRange->setPageStep(5);
         setResultText(LabelFocalRange, QString::number(Module_engines.gFocale) + QStringLiteral("mm"));
     } else {
@@ -915,7 +924,33 @@ const CameraProfile* MainWindow::selectedProfile() const
     return &Module_engines.CameraProfilesList[static_cast<std::size_t>(row)];
 }
 
-void MainWindow::setText(ResultLabel label, const QString& text) { setResultText(resultLabel(label), text); }
+void MainWindow::setText(ResultLabel label, const QString& text)
+{
+    QLabel* shown = resultLabel(label);
+    if (shown->text() == text)
+        return;
+    setResultText(shown, text);
+    if (label == ResultLabel::Label17 || label == ResultLabel::Label18 || label == ResultLabel::Label22)
+        announcer_->resultsChanged();
+}
+
+QString MainWindow::spokenSummary(QWidget* focus) const
+{
+    auto spoken = [this](ResultLabel label) {
+        return static_cast<ResultValueLabel*>(resultLabel(label))->spokenText();
+    };
+    auto within = [focus](QWidget* w) { return focus == w || w->isAncestorOf(focus); };
+    // First what the control itself set, in words, then the zone it gives.
+    QString lead;
+    if (within(ComboBox1) || focus == CanvasAperture)
+        lead = QStringLiteral("f/") + ComboBox1->currentText();
+    else if (within(ComboBox2) || focus == SliderFocalRange)
+        lead = spokenDistances(QString::number(Module_engines.gFocale) + QStringLiteral("mm"));
+    else
+        lead = QStringLiteral("focus ") + spoken(ResultLabel::Label22);
+    return lead + QStringLiteral(", near ") + spoken(ResultLabel::Label17) + QStringLiteral(", far ") +
+           spoken(ResultLabel::Label18) + QStringLiteral(", depth ") + spoken(ResultLabel::Label19);
+}
 
 void MainWindow::setHelpTag(ResultLabel label, const QString& tag) { resultLabel(label)->setToolTip(tag); }
 
@@ -1061,8 +1096,17 @@ void MainWindow::distanceEntered(double)
 
 void MainWindow::useCalculatedCoC(double coc) { tavlor::useCalculatedCoC(*this, coc); }
 
+void MainWindow::nameDistanceSlider()
+{
+    // Its value is read in the unit shown, which its name says: a screen reader speaks only the
+    // figure.
+    CanvasSlider1->setAccessibleName(distancesInFeet() ? QStringLiteral("Focus distance in feet")
+                                                       : QStringLiteral("Focus distance in metres"));
+}
+
 void MainWindow::distanceUnitChanged()
 {
+    nameDistanceSlider();
     // The slider's figures are drawn once into its ruler: draw them again in the new unit.
     CanvasSlider1->init();
     calculation(*this);

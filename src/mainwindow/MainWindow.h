@@ -17,6 +17,8 @@ class QStackedWidget;
 
 namespace tavlor {
 
+class ChangeAnnouncer;
+
 class Canvas;
 class CustomCanvasSlider;
 class CustomCheckBox;
@@ -145,6 +147,9 @@ private:
     void cameraChanged();
     void sliderValueChanged();
     void showPage(int page);
+    void nameDistanceSlider();
+    // The results a screen reader says after a change made with the control that has the focus.
+    QString spokenSummary(QWidget* focus) const;
     // Shows every fixed picture, the camera picture, the paging buttons and the aperture dial in
     // the version for the screen the window is on.
     void showPicturesForScreen();
@@ -162,6 +167,7 @@ private:
     std::vector<std::pair<Canvas*, QImage* (*)()>> screenPictures_;
     // The camera picture last shown (null: none, the "no picture" picture shows).
     QImage cameraPicture_;
+    ChangeAnnouncer* announcer_ = nullptr;
 };
 
 } // namespace tavlor

@@ -2,11 +2,13 @@
 
 #include "ControlAccessible.h"
 #include "LinkLabel.h"
+#include "SpokenText.h"
 
 #include <QAccessibleWidget>
 #include <QStyle>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace tavlor {
 namespace {
@@ -30,7 +32,7 @@ public:
         case QAccessible::Value:
             return label()->text();
         case QAccessible::Description:
-            return label()->toolTip(); // the exact value, where the label has one
+            return spokenDescription();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -121,15 +123,22 @@ private:
         QString caption = label()->caption();
         if (caption.isEmpty())
             caption = label()->accessibleName();
-        // The camera information runs over several lines: one phrase each.
-        QStringList lines = label()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (QString& line : lines)
-            line = line.trimmed();
-        lines.removeAll(QString());
-        const QString shown = lines.join(QStringLiteral(", "));
+        const QString shown = label()->spokenText();
         if (caption.isEmpty())
             return shown;
         return shown.isEmpty() ? caption : caption + QStringLiteral(": ") + shown;
+    }
+
+    // The exact value, where the label has one; a bare figure is a distance in metres.
+    QString spokenDescription() const
+    {
+        const QString exact = label()->toolTip();
+        if (label()->speech() == ResultValueLabel::Speech::Angles)
+            return spokenAngles(exact);
+        static const QRegularExpression bareFigure(QStringLiteral("^-?\\d+(?:[.,]\\d+)?$"));
+        if (bareFigure.match(exact).hasMatch())
+            return spokenDistances(exact + QStringLiteral("m"));
+        return spokenDistances(exact);
     }
 };
 
@@ -153,6 +162,22 @@ ResultValueLabel::ResultValueLabel(QWidget* parent) : QLabel(parent)
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+QString ResultValueLabel::spokenText() const
+{
+    // The camera information runs over several lines: one phrase each.
+    QStringList lines = text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    QString shown = lines.join(QStringLiteral(", "));
+    // A one-line text that begins with its own short caption ("Crop Factor : x1") would have
+    // the caption said twice: the label's caption says it already.
+    static const QRegularExpression ownCaption(QStringLiteral("^[A-Za-z][A-Za-z. ]*:\\s*"));
+    if (lines.size() == 1 && !caption_.isEmpty())
+        shown.remove(ownCaption);
+    return speech_ == Speech::Angles ? spokenAngles(shown) : spokenDistances(shown);
 }
 
 void ResultValueLabel::setText(const QString& text)

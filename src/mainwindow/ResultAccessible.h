@@ -14,9 +14,21 @@ class ResultValueLabel : public QLabel {
 public:
     explicit ResultValueLabel(QWidget* parent = nullptr);
 
+    // How the shown text is said: its distances with their units in words, or the angles of
+    // view each named.
+    enum class Speech { Distances, Angles };
+
     // What the result is ("Hyperfocal distance"), for assistive technology.
-    void setCaption(const QString& caption) { caption_ = caption; }
+    void setCaption(const QString& caption, Speech speech = Speech::Distances)
+    {
+        caption_ = caption;
+        speech_ = speech;
+    }
     const QString& caption() const { return caption_; }
+    Speech speech() const { return speech_; }
+
+    // The shown text as a screen reader should say it.
+    QString spokenText() const;
 
     // Shows a new text and tells assistive technology what changed. Hides QLabel::setText:
     // call it through this class (or setResultText below), not through a QLabel pointer.
@@ -24,6 +36,7 @@ public:
 
 private:
     QString caption_;
+    Speech speech_ = Speech::Distances;
 };
 
 // Sets a label's text, telling assistive technology when the label shows a result.

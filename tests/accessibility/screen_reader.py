@@ -25,22 +25,26 @@ KEY_SPACE, KEY_RIGHT, KEY_PAGE_DOWN = 0x20, 0xFF53, 0xFF56
 KEY_END, KEY_BACKSPACE, KEY_ESCAPE = 0xFF57, 0xFF08, 0xFF1B
 
 # The window's texts in its start state: the first profile (a 24 x 36 format), 50 mm, f/4.5,
-# focus at 8 m. Caption (as assistive technology names the result) and the text shown.
+# focus at 8 m. Caption (as assistive technology names the result), the text shown, and the
+# name a screen reader says: the caption, then the text with its units and signs in words.
 START_TEXTS = [
-    ("Near limit of sharpness", "5.59m"),
-    ("Focus distance", "8.0m"),
-    ("Far limit of sharpness", "14.08m"),
-    ("Depth of field", "8.5m"),
-    ("Hyperfocal distance", "18.52m"),
-    ("Depth in front of the subject", "2.41m (28%)"),
-    ("Depth behind the subject", "6.08m (72%)"),
-    ("24x36 equivalent focal length", "Equ.: \u00b150mm"),
-    ("Crop factor", "Crop Factor : x1"),
-    ("Angles of view", "46.8\u00b0 (27\u00b0 - 39.6\u00b0 )"),
-    ("Circle of confusion", "0.03mm"),
-    ("Real frame", "Real frame : 3.84m x 5.76m"),
+    ("Near limit of sharpness", "5.59m", "5.59 metres"),
+    ("Focus distance", "8.0m", "8.0 metres"),
+    ("Far limit of sharpness", "14.08m", "14.08 metres"),
+    ("Depth of field", "8.5m", "8.5 metres"),
+    ("Hyperfocal distance", "18.52m", "18.52 metres"),
+    ("Depth in front of the subject", "2.41m (28%)", "2.41 metres (28%)"),
+    ("Depth behind the subject", "6.08m (72%)", "6.08 metres (72%)"),
+    ("24x36 equivalent focal length", "Equ.: \u00b150mm", "about 50 millimetres"),
+    ("Crop factor", "Crop Factor : x1", "x1"),
+    ("Angles of view", "46.8\u00b0 (27\u00b0 - 39.6\u00b0 )",
+     "diagonal 46.8 degrees, vertical 27 degrees, horizontal 39.6 degrees"),
+    ("Circle of confusion", "0.03mm", "0.03 millimetres"),
+    ("Real frame", "Real frame : 3.84m x 5.76m", "3.84 metres by 5.76 metres"),
     ("Camera information", "Model : Full Frame 36 x 24\nFormat : 24 x 36 mm\nPixels Size : --\n"
-                           "Definition : --\nPhotosites : --\n"),
+                           "Definition : --\nPhotosites : --\n",
+     "Model : Full Frame 36 by 24, Format : 24 by 36 millimetres, Pixels Size : --, "
+     "Definition : --, Photosites : --"),
 ]
 
 
@@ -85,12 +89,6 @@ def walk(node):
 def text_of(acc):
     t = acc.queryText()
     return t.getText(0, t.characterCount)
-
-
-def spoken(caption, shown):
-    """The name a result carries: its caption and the text shown, one phrase per line."""
-    lines = [l.strip() for l in shown.split("\n") if l.strip()]
-    return caption + ": " + ", ".join(lines) if lines else caption
 
 
 def describe(root):
@@ -197,11 +195,11 @@ class Session:
         wait_for(what + " to have the keyboard focus",
                  lambda: acc.getState().contains(pyatspi.STATE_FOCUSED))
 
-    def expect_result(self, caption, shown):
-        """The result reads as caption and shown text, through its name and its text."""
+    def expect_result(self, caption, shown, said=None):
+        """The result shows its text through its text interface and says it in its name."""
         acc = self.result(caption)
         def reads():
-            return text_of(acc) == shown and acc.name == spoken(caption, shown)
+            return text_of(acc) == shown and (said is None or acc.name == caption + ": " + said)
         wait_for("%s to read %r (it reads %r, named %r)" % (caption, shown, text_of(acc), acc.name),
                  reads)
         return acc
@@ -236,8 +234,8 @@ def main():
             pyatspi.Registry.registerEventListener(s.on_event, kind)
 
         # 1. Every result: its caption and the window's text, in the name and the text.
-        for caption, shown in START_TEXTS:
-            s.expect_result(caption, shown)
+        for caption, shown, said in START_TEXTS:
+            s.expect_result(caption, shown, said)
         print("ok: %d results read with caption and text" % len(START_TEXTS))
 
         # 2. A toggle: a check box, switched with Space, its state read back.
@@ -260,7 +258,7 @@ def main():
 
         # 3. The distance slider: a value in metres, moved by the keys, and the focus distance
         # follows.
-        slider = s.control(pyatspi.ROLE_SLIDER, "Focus distance slider")
+        slider = s.control(pyatspi.ROLE_SLIDER, "Focus distance in metres")
         value = slider.queryValue()
         if (value.minimumValue, value.maximumValue) != (0.4, 50.0) or abs(value.currentValue - 8.0) > 1e-9:
             raise Failure("slider reads %s in %s..%s, expected 8 in 0.4..50"
@@ -269,10 +267,10 @@ def main():
         s.events.clear()
         s.key(KEY_RIGHT)
         wait_for("Right to move the slider to 8.1 m", lambda: abs(value.currentValue - 8.1) < 1e-9)
-        s.expect_result("Focus distance", "8.1m")
+        s.expect_result("Focus distance", "8.1m", "8.1 metres")
         s.key(KEY_PAGE_DOWN)
         wait_for("Page Down to move the slider to 7.1 m", lambda: abs(value.currentValue - 7.1) < 1e-9)
-        s.expect_result("Focus distance", "7.1m")
+        s.expect_result("Focus distance", "7.1m", "7.1 metres")
         wait_for("a value event from the slider",
                  lambda: any(t.startswith("object:property-change:accessible-value") for t, _ in s.events))
         print("ok: the arrow keys move the slider and the focus distance")
@@ -293,7 +291,7 @@ def main():
         wait_for("the hyperfocal distance to change from %s" % before, lambda: text_of(hyperfocal) != before)
         after = text_of(hyperfocal)
         s.expect_result("Hyperfocal distance", after)
-        s.expect_result("24x36 equivalent focal length", "Equ.: \u00b185mm")
+        s.expect_result("24x36 equivalent focal length", "Equ.: \u00b185mm", "about 85 millimetres")
         wait_for("text and name events from the hyperfocal distance",
                  lambda: {t.split(":")[1] + ":" + t.split(":")[2] for t, n in s.events
                           if n and n.startswith("Hyperfocal distance")}

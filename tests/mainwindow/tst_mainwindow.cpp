@@ -17,6 +17,7 @@
 
 #include "Assets.h"
 #include "CocModes.h"
+#include "DistanceUnits.h"
 #include "PopUpCOC.h"
 
 #include <QAccessible>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void keysTurnApertureDial_data();
     void keysTurnApertureDial();
     void keysAndAssistiveTechnologyClick();
+    void resultChangesAreSaid_data();
+    void resultChangesAreSaid();
     void tabFollowsReadingOrder();
     void quitAsksOnce(); // last: it closes the window
 
@@ -438,7 +442,7 @@ void TestMainWindow::zoomRangeAndFocalSlider()
     QCOMPARE(w->SliderFocalRange->minimum(), 17);
     QCOMPARE(w->SliderFocalRange->maximum(), 55);
     QCOMPARE(w->SliderFocalRange->value(), 17);
-    QCOMPARE(w->SliderFocalRange->singleStep(), 38);
+    QCOMPARE(w->SliderFocalRange->singleStep(), 1);
     QCOMPARE(w->SliderFocalRange->pageStep(), 5);
     QCOMPARE(w->LabelFocalRange->text(), QStringLiteral("17mm"));
 
@@ -452,6 +456,13 @@ void TestMainWindow::zoomRangeAndFocalSlider()
     QTest::keyClicks(w->ComboBox2->lineEdit(), QStringLiteral("70-200mm"));
     QCOMPARE(Module_engines.gFocale, 70);
     QCOMPARE(w->SliderFocalRange->maximum(), 200);
+    // The keys reach every focal length of the range, not only its ends.
+    QTest::keyClick(w->SliderFocalRange, Qt::Key_Right);
+    QCOMPARE(Module_engines.gFocale, 71);
+    QTest::keyClick(w->SliderFocalRange, Qt::Key_PageUp);
+    QCOMPARE(Module_engines.gFocale, 76);
+    QTest::keyClick(w->SliderFocalRange, Qt::Key_End);
+    QCOMPARE(Module_engines.gFocale, 200);
 
     w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(QStringLiteral("50")));
     QCOMPARE(Module_engines.gFocale, 50);
@@ -571,13 +582,22 @@ void TestMainWindow::accessibleNames_data()
     QTest::newRow("focal box") << "ComboBox2" << "Focal length" << false;
     QTest::newRow("aperture box") << "ComboBox1" << "Aperture" << false;
     QTest::newRow("camera menu") << "PopupMenu1" << "Camera or sensor type" << false;
-    QTest::newRow("distance slider") << "CanvasSlider1" << "Focus distance slider" << false;
-    QTest::newRow("hyperfocal") << "Label16" << "Hyperfocal distance" << true;
-    QTest::newRow("near limit") << "Label17" << "Near limit of sharpness" << true;
-    QTest::newRow("far limit") << "Label18" << "Far limit of sharpness" << true;
-    QTest::newRow("depth of field") << "Label19" << "Depth of field" << true;
-    QTest::newRow("equivalent") << "factorFocale" << "24x36 equivalent focal length" << true;
-    QTest::newRow("circle of confusion") << "Label12" << "Circle of confusion" << true;
+    QTest::newRow("distance slider") << "CanvasSlider1" << "Focus distance in metres" << false;
+    // A result's name is its caption and the text shown, its units and signs in words.
+    QTest::newRow("hyperfocal") << "Label16" << "Hyperfocal distance: 18.52 metres" << true;
+    QTest::newRow("near limit") << "Label17" << "Near limit of sharpness: 5.59 metres" << true;
+    QTest::newRow("far limit") << "Label18" << "Far limit of sharpness: 14.08 metres" << true;
+    QTest::newRow("depth of field") << "Label19" << "Depth of field: 8.5 metres" << true;
+    QTest::newRow("depth in front") << "LabelEspaceAvant" << "Depth in front of the subject: 2.41 metres (28%)"
+                                    << true;
+    QTest::newRow("equivalent") << "factorFocale" << "24x36 equivalent focal length: about 50 millimetres" << true;
+    QTest::newRow("circle of confusion") << "Label12" << "Circle of confusion: 0.03 millimetres" << true;
+    // Their own caption is not said twice.
+    QTest::newRow("crop factor") << "factorCrop" << "Crop factor: x1" << true;
+    QTest::newRow("real frame") << "Label_Cadre" << "Real frame: 3.84 metres by 5.76 metres" << true;
+    QTest::newRow("angles") << "Label_Angle"
+                            << "Angles of view: diagonal 46.8 degrees, vertical 27 degrees, horizontal 39.6 degrees"
+                            << true;
 }
 
 void TestMainWindow::accessibleNames()
@@ -585,6 +605,11 @@ void TestMainWindow::accessibleNames()
     QFETCH(QString, object);
     QFETCH(QString, name);
     QFETCH(bool, textIsValue);
+    // The start state: the first camera, 50 mm, f/4.5, focus at 8 m.
+    w->PopupMenu1->setCurrentIndex(0);
+    w->ComboBox2->setEditText(QStringLiteral("50"));
+    w->ComboBox1->setEditText(QStringLiteral("4.5"));
+    focusAt(8);
     auto* widget = w->findChild<QWidget*>(object);
     QVERIFY(widget);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
@@ -593,7 +618,7 @@ void TestMainWindow::accessibleNames()
         // A result is spoken in full from its name; its text is the text shown.
         auto* label = qobject_cast<QLabel*>(widget);
         QVERIFY(!label->text().isEmpty());
-        QCOMPARE(a->text(QAccessible::Name), name + QStringLiteral(": ") + label->text());
+        QCOMPARE(a->text(QAccessible::Name), name);
         QCOMPARE(a->text(QAccessible::Value), label->text());
         QAccessibleTextInterface* text = a->textInterface();
         QVERIFY(text);
@@ -639,6 +664,80 @@ void TestMainWindow::keysMoveFocusDistance()
     QCOMPARE(value->currentValue().toDouble(), metres);
     QCOMPARE(value->minimumValue().toDouble(), 0.4);
     QCOMPARE(value->maximumValue().toDouble(), 50.0);
+}
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+void TestMainWindow::resultChangesAreSaid_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("focal");
+    QTest::addColumn<bool>("feet");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("said");
+    const QList<int> right{Qt::Key_Right};
+    QTest::newRow("distance slider") << "CanvasSlider1" << "50" << false << right
+                                     << "focus 8.1 metres, near 5.64 metres, far 14.4 metres, depth 8.76 metres";
+    // A key held down: said once, for where it stopped.
+    QTest::newRow("key repeat") << "CanvasSlider1" << "50" << false << QList<int>(5, Qt::Key_Right)
+                                << "focus 8.5 metres, near 5.83 metres, far 15.71 metres, depth 9.89 metres";
+    QTest::newRow("feet") << "CanvasSlider1" << "50" << true << right
+                          << "focus 26.6 feet, near 18.5 feet, far 47.2 feet, depth 28.7 feet";
+    QTest::newRow("aperture dial") << "CanvasAperture" << "50" << false << right
+                                   << "f/4, near 5.78 metres, far 12.99 metres, depth 7.21 metres";
+    QTest::newRow("zoom slider") << "SliderFocalRange" << "24-70" << false << right
+                                 << "25 millimetres, near 2.93 metres, far infinity, depth infinity";
+}
+
+void TestMainWindow::resultChangesAreSaid()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, focal);
+    QFETCH(bool, feet);
+    QFETCH(QList<int>, keys);
+    w->PopupMenu1->setCurrentIndex(0);
+    w->ComboBox2->setEditText(focal);
+    w->ComboBox1->setEditText(QStringLiteral("4.5"));
+    const auto metresAgain = qScopeGuard([this] {
+        setDistanceUnit(DistanceUnit::Metres);
+        w->distanceUnitChanged();
+    });
+    if (feet) {
+        setDistanceUnit(DistanceUnit::Feet);
+        w->distanceUnitChanged();
+    }
+    focusAt(8);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* target = w->findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    auto* notice = w->findChild<QWidget*>(QStringLiteral("ChangeNotice"));
+    QVERIFY(notice);
+    // Whatever the setting up said has been said before the keys.
+    QTest::qWait(2 * 350);
+    ShowCounter counter;
+    notice->installEventFilter(&counter);
+    for (int key : keys)
+        QTest::keyClick(target, Qt::Key(key));
+    QTRY_COMPARE(counter.shows, 1);
+    QTEST(notice->accessibleName(), "said");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(a->role(), QAccessible::Notification);
+    QCOMPARE(a->text(QAccessible::Name), notice->accessibleName());
+    // Said once, after the last key.
+    QTest::qWait(2 * 350);
+    QCOMPARE(counter.shows, 1);
 }
 
 void TestMainWindow::keysTurnApertureDial_data()
