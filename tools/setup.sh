@@ -16,6 +16,7 @@ packages=(
     xvfb xauth x11-utils                         # the tests start the installed program on a virtual display
     qt6-wayland weston                           # Qt's Wayland platform; the window tests run on a Wayland compositor too
     python3-pyatspi at-spi2-core dbus-bin        # the screen-reader test reads the program over AT-SPI
+    orca speech-dispatcher                       # the speech test listens to what Orca says of the program
 )
 
 missing=()

@@ -80,8 +80,9 @@ private:
 class ButtonAccessible final : public ControlAccessible {
 public:
     explicit ButtonAccessible(CanvasButton* w)
-        : ControlAccessible(w, QAccessible::Button, {pressAction()},
-                            {QStringLiteral("Space"), QStringLiteral("Return")})
+        // No key bindings: Space and Return are how every button is pressed, and a screen reader
+        // would read them out as if they were the button's shortcut.
+        : ControlAccessible(w, QAccessible::Button, {pressAction()}, {})
     {
     }
 

@@ -3,6 +3,7 @@
 #include "CocModes.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
+#include "MenuKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +56,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent)
     buildHelpMenu();
     // Preferences never shows enabled, even where the platform lists it outside our menus.
     PreferencesMenu()->setEnabled(false);
+    installMenuKeys(this);
     g_shared = this;
 }
 

@@ -105,6 +105,17 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     whiteLabel(this, QStringLiteral("Label6"), QStringLiteral("mm"), QRect(300, 70, 22, 20), Qt::AlignLeft, 10);
     whiteLabel(this, QStringLiteral("Label7"), QStringLiteral("x"), QRect(178, 68, 31, 20), Qt::AlignHCenter);
 
+    // The captions above the fields name them for assistive technology.
+    setAccessibleName(QStringLiteral("CoC calculator"));
+    TextField1->setAccessibleName(QStringLiteral("Height in millimetres"));
+    TextField2->setAccessibleName(QStringLiteral("Width in millimetres"));
+    TextField3->setAccessibleName(QStringLiteral("Circle of confusion in millimetres"));
+    // The keyboard goes as the sheet reads: the two sizes, "Calculate", the result, "Close".
+    setTabOrder(TextField1, TextField2);
+    setTabOrder(TextField2, PushButton1);
+    setTabOrder(PushButton1, TextField3);
+    setTabOrder(TextField3, PushButton2);
+
     connect(PushButton1, &QPushButton::clicked, this, &PopUpCOC::calculate);
     // A sheet keeps the main window waiting: "Close" is its way out.
     connect(PushButton2, &QPushButton::clicked, this, &QDialog::close);
@@ -115,6 +126,9 @@ PopUpCOC& PopUpCOC::showSheet(DialogHost& host)
     if (!g_sheet)
         g_sheet = new PopUpCOC(host, host.hostWindow());
     g_sheet->open();
+    // Typing starts with the first size.
+    g_sheet->TextField1->setFocus(Qt::OtherFocusReason);
+    g_sheet->TextField1->selectAll();
     return *g_sheet;
 }
 

@@ -75,6 +75,9 @@ SplashWindow::SplashWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("SplashWindow"));
     setWindowTitle(QStringLiteral("splash"));
+    // Its title and subtitle are drawn in its picture; assistive technology reads them here.
+    setAccessibleName(QStringLiteral("About Tavlor"));
+    setAccessibleDescription(QStringLiteral("Tavlor, depth of field calculator"));
     setFixedSize(567, 250);
 
     Timer1 = new QTimer(this);

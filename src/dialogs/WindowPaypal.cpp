@@ -48,6 +48,7 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setFixedSize(574, 241);
+    setAccessibleName(QStringLiteral("Donate"));
 
     PushButton1 = new QPushButton(QStringLiteral("Donate..."), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));

@@ -44,6 +44,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QAccessibleWidget>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -174,6 +175,53 @@ private:
     qreal m_dpr = 0;
 };
 
+// The window's content as assistive technology reads it: its controls, results and captions,
+// without the pictures that only decorate (the panels' backgrounds, icons, separators) or the
+// hidden title label, which would each be read as an empty, unnamed object.
+class ContentAccessible final : public QAccessibleWidget {
+public:
+    explicit ContentAccessible(QWidget* content) : QAccessibleWidget(content) {}
+
+    int childCount() const override { return int(readChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = readChildren();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(readChildren().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> readChildren() const
+    {
+        QList<QWidget*> out;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || w->isHidden())
+                continue;
+            const bool decorative = qobject_cast<Canvas*>(w) && !qobject_cast<CanvasButton*>(w) &&
+                                    w->accessibleName().isEmpty() && w->focusPolicy() == Qt::NoFocus;
+            if (!decorative)
+                out.append(w);
+        }
+        return out;
+    }
+};
+
+QAccessibleInterface* contentFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QWidget"))
+        if (auto* content = dynamic_cast<WindowContent*>(object))
+            return new ContentAccessible(content);
+    return nullptr;
+}
+
 // Keeps a box from taking the mouse wheel while it has no keyboard focus: scrolling past the
 // camera menu or the focal and aperture boxes must not change them.
 class WheelOnlyWithFocus final : public QObject {
@@ -278,6 +326,11 @@ MainWindow::MainWindow()
         AddMenuHandlers(*bar, *this);
     }
 
+    static const bool contentRead = [] {
+        QAccessible::installFactory(contentFactory);
+        return true;
+    }();
+    Q_UNUSED(contentRead)
     content_ = new WindowContent(this);
     content_->setObjectName(QStringLiteral("content"));
     content_->setFixedSize(892, 740);
@@ -554,6 +607,7 @@ void MainWindow::nameForAssistiveTechnology()
 void MainWindow::openControls()
 {
     ButPrevious->setBackdrop(picture(PreviousDisabled(), ButPrevious));
+    pagingButtonsFollow();
 
     // The camera menu: profiles with their row as tag, separators between the groups.
     const std::vector<CameraMenuEntry> entries = cameraMenuEntries();
@@ -764,6 +818,23 @@ void MainWindow::showPage(int page)
     const bool last = page >= PagePanelInfos->count() - 1;
     ButNext->setBackdrop(picture(last ? NextDisabled() : Next1(), ButNext));
     ButPrevious->setBackdrop(picture(page == 0 ? PreviousDisabled() : Previous(), ButPrevious));
+    pagingButtonsFollow();
+}
+
+void MainWindow::pagingButtonsFollow()
+{
+    // The button whose arrow is dimmed does nothing, and says so to the keyboard and to
+    // assistive technology; the keyboard goes on with the other one.
+    const int page = PagePanelInfos->currentIndex();
+    const bool last = page >= PagePanelInfos->count() - 1;
+    const bool hadFocus = ButNext->hasFocus() || ButPrevious->hasFocus();
+    ButNext->setEnabled(!last);
+    ButPrevious->setEnabled(page > 0);
+    const QString which = QStringLiteral("page %1 of %2").arg(page + 1).arg(PagePanelInfos->count());
+    ButNext->setAccessibleDescription(which);
+    ButPrevious->setAccessibleDescription(which);
+    if (hadFocus && !ButNext->hasFocus() && !ButPrevious->hasFocus())
+        (last ? static_cast<QWidget*>(ButPrevious) : ButNext)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::open()

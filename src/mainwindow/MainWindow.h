@@ -147,6 +147,7 @@ private:
     void cameraChanged();
     void sliderValueChanged();
     void showPage(int page);
+    void pagingButtonsFollow();
     void nameDistanceSlider();
     // The results a screen reader says after a change made with the control that has the focus.
     QString spokenSummary(QWidget* focus) const;

@@ -137,6 +137,11 @@ class Session:
                 os.killpg(p.pid, signal.SIGKILL)
                 p.wait()
 
+    def close(self):
+        """Ends what the session started and removes its log."""
+        self.stop()
+        os.unlink(self.log.name)
+
     def program_output(self):
         self.log.flush()
         with open(self.log.name, errors="replace") as f:
@@ -303,7 +308,7 @@ def main():
         # menu command; the call returns only when the modal box closes, so it is not waited for.
         def about():
             for acc in s.app:
-                if acc is not None and acc.getRole() == pyatspi.ROLE_DIALOG and acc.name == "splash" \
+                if acc is not None and acc.getRole() == pyatspi.ROLE_DIALOG and acc.name == "About Tavlor" \
                         and acc.getState().contains(pyatspi.STATE_SHOWING):
                     return acc
             return None
@@ -337,8 +342,7 @@ def main():
         print("Program output:\n" + s.program_output())
         return 1
     finally:
-        s.stop()
-        os.unlink(s.log.name)
+        s.close()
 
 
 if __name__ == "__main__":

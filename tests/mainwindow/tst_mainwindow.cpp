@@ -81,6 +81,7 @@ private Q_SLOTS:
     void keysTurnApertureDial_data();
     void keysTurnApertureDial();
     void keysAndAssistiveTechnologyClick();
+    void menusByKeyboard();
     void resultChangesAreSaid_data();
     void resultChangesAreSaid();
     void tabFollowsReadingOrder();
@@ -497,12 +498,20 @@ void TestMainWindow::paging()
     auto shows = [](Canvas* c, QImage* picture) {
         return c->backdrop().cacheKey() == forScreen(picture, c->devicePixelRatioF())->cacheKey();
     };
+    // A button whose arrow is dimmed is off for the keyboard and assistive technology too,
+    // and both say which page shows.
+    auto says = [](Canvas* c) { return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description); };
     QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
     QVERIFY(shows(w->ButPrevious, PreviousDisabled()));
+    QVERIFY(!w->ButPrevious->isEnabled());
+    QCOMPARE(says(w->ButNext), QStringLiteral("page 1 of 2"));
     QTest::mouseClick(w->ButNext, Qt::LeftButton);
     QCOMPARE(w->PagePanelInfos->currentIndex(), 1);
     QVERIFY(shows(w->ButNext, NextDisabled()));
     QVERIFY(shows(w->ButPrevious, Previous()));
+    QVERIFY(!w->ButNext->isEnabled());
+    QVERIFY(w->ButPrevious->isEnabled());
+    QCOMPARE(says(w->ButPrevious), QStringLiteral("page 2 of 2"));
     QTest::mouseClick(w->ButNext, Qt::LeftButton); // no page further: ignored
     QCOMPARE(w->PagePanelInfos->currentIndex(), 1);
     QVERIFY(shows(w->ButNext, NextDisabled()));
@@ -811,8 +820,9 @@ void TestMainWindow::tabFollowsReadingOrder()
     w->ComboBox2->setEditText(QStringLiteral("50")); // no zoom range: the focal-range slider is off
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    // On the first page "Previous page" does nothing and is passed over.
     const QList<QWidget*> order = {w->PdCcolor, w->Back3D, w->BackGround, w->FlouEngine, w->dynamicflou,
-                                   w->PopupMenu1, w->ComboBox2, w->ComboBox1, w->ButPrevious, w->ButNext,
+                                   w->PopupMenu1, w->ComboBox2, w->ComboBox1, w->ButNext,
                                    w->CanvasAperture, w->CanvasSlider1,
                                    w->resultLabel(ResultLabel::Label22), w->resultLabel(ResultLabel::Label16)};
     w->PdCcolor->setFocus(Qt::TabFocusReason);
@@ -823,6 +833,51 @@ void TestMainWindow::tabFollowsReadingOrder()
                                 .arg(focused ? focused->objectName() : QStringLiteral("nothing"), expected->objectName())));
         QTest::keyClick(focused, Qt::Key_Tab);
     }
+}
+
+void TestMainWindow::menusByKeyboard()
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    MenuBar1* bar = MenuBar1::shared();
+    auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+
+    // F10 opens the first menu.
+    QTest::keyClick(w, Qt::Key_F10);
+    QTRY_VERIFY(openMenu());
+    QCOMPARE(openMenu(), bar->menu(QStringLiteral("FileMenu")));
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTest::keyClick(openMenu() ? static_cast<QWidget*>(openMenu()) : bar, Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+
+    // Alt+T opens Tools, whose title has no mnemonic; a first letter chooses the one item
+    // that begins with it.
+    QVERIFY(!distancesInFeet());
+    QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(openMenu(), bar->menu(QStringLiteral("ToolsMenu")));
+    // Read as a check box with its state while the menu shows.
+    QAccessibleInterface* feet = QAccessible::queryAccessibleInterface(bar->DistancesInFeet());
+    QVERIFY(feet);
+    QCOMPARE(feet->role(), QAccessible::CheckBox);
+    QCOMPARE(feet->text(QAccessible::Name), QStringLiteral("Distances in feet"));
+    QVERIFY(feet->state().checkable);
+    QVERIFY(!feet->state().checked);
+    QTest::keyClick(openMenu(), Qt::Key_D);
+    QTRY_VERIFY(!openMenu());
+    QVERIFY(distancesInFeet());
+    QVERIFY(feet->state().checked);
+
+    // Two items begin with C: the letter moves between them, Return chooses.
+    QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(openMenu());
+    QMenu* tools = openMenu();
+    QTest::keyClick(tools, Qt::Key_C);
+    QCOMPARE(tools->activeAction()->text(), QStringLiteral("CoC Mode"));
+    QTest::keyClick(tools, Qt::Key_C);
+    QCOMPARE(tools->activeAction()->text(), QStringLiteral("CoC calculator..."));
+    QTest::keyClick(tools, Qt::Key_D);
+    QTRY_VERIFY(!openMenu());
+    QVERIFY(!distancesInFeet());
 }
 
 void TestMainWindow::menuBarAndCocModes()

@@ -1,0 +1,209 @@
+"""What Orca, the screen reader, says while a person works Tavlor by the keyboard alone.
+
+Started by atspi-session.sh inside a private X server and session bus. It starts the
+accessibility bus, Orca (speaking through speech-dispatcher's dummy output, its every phrase
+logged to its debug file) and the program; then, row by row, it gives the focus, presses keys
+as a person would (through the X server, as Orca hears them), and reads what Orca said. Each
+row names the words a listener must hear. On failure it prints what Orca said instead.
+"""
+import os
+import re
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+import pyatspi
+from gi.repository import Atspi
+
+from screen_reader import CALL_TIMEOUT_MS, STARTUP_TIMEOUT, Failure, Session, text_of, wait_for
+
+PROGRAM, LAUNCHER = sys.argv[1], sys.argv[2]
+SPEECH_TIMEOUT = 20
+
+KEYSYMS = {"Tab": 0xFF09, "Right": 0xFF53, "Left": 0xFF51, "Up": 0xFF52, "Down": 0xFF54,
+           "Home": 0xFF50, "End": 0xFF57, "Return": 0xFF0D, "Escape": 0xFF1B, "F10": 0xFFC7,
+           "BackSpace": 0xFF08, "space": 0x20, "Page_Up": 0xFF55}
+# Modifier keys by their key codes on the X server's default keymap.
+MODIFIERS = {"shift": 50, "ctrl": 37, "alt": 64}
+
+
+def press(chord):
+    """Presses a key or a chord ("alt+f", "shift+Tab") as a keyboard does, through the server."""
+    *mods, key = chord.split("+")
+    sym = KEYSYMS.get(key, ord(key) if len(key) == 1 else None)
+    if sym is None:
+        raise Failure("no key named %r" % key)
+    for m in mods:
+        pyatspi.Registry.generateKeyboardEvent(MODIFIERS[m], None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
+    for m in reversed(mods):
+        pyatspi.Registry.generateKeyboardEvent(MODIFIERS[m], None, pyatspi.KEY_RELEASE)
+    time.sleep(0.15)
+
+
+class Orca:
+    """Orca's speech, read from its debug log as Orca writes it.
+
+    Orca buffers its log file, so phrases can sit unwritten while it idles; written to a
+    terminal, it writes each line at once. The log therefore goes to a pseudo-terminal of
+    this test, read by a thread into memory.
+    """
+
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+
+    def __init__(self):
+        self._master, slave = os.openpty()
+        tty.setraw(slave)  # every byte as written, no echo or line-ending translation
+        self.path = os.ttyname(slave)
+        self._slave = slave
+        self._text = []
+        self._lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self._lock:
+                self._text.append(chunk.decode("utf-8", "replace"))
+
+    def _lines(self):
+        with self._lock:
+            return "".join(self._text).splitlines()
+
+    def lines(self):
+        """Where the log stands now: what is said from here on is news."""
+        return len(self._lines())
+
+    def heard_since(self, mark):
+        return [m.group(1) for m in map(self.LINE.search, self._lines()[mark:]) if m]
+
+    def expect(self, mark, words, what):
+        def heard():
+            spoken = " | ".join(self.heard_since(mark)).lower()
+            return all(w.lower() in spoken for w in words)
+        try:
+            wait_for("Orca to say %s after %s" % (words, what), heard, SPEECH_TIMEOUT)
+        except Failure:
+            raise Failure("after %s Orca said %r; expected to hear %r"
+                          % (what, self.heard_since(mark), words))
+
+
+def main():
+    Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+    s = Session()
+    home = tempfile.mkdtemp(prefix="tavlor-orca-")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
+    # Speech goes to speech-dispatcher's dummy output: no sound card is needed, and Orca logs
+    # each phrase as it hands it over.
+    os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
+    with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
+        f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+    orca = Orca()
+    try:
+        s.start([LAUNCHER, "--launch-immediately"], env)
+        s.start(["orca", "--debug-file=" + orca.path], env)
+        wait_for("Orca to start speaking", lambda: "Screen reader on." in orca.heard_since(0), STARTUP_TIMEOUT)
+
+        # Started as a person starts it: accessibility comes on because a screen reader runs.
+        program = s.start([PROGRAM], dict(env, QT_QPA_PLATFORM="xcb"))
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def tavlor_ready():
+            if program.poll() is not None:
+                raise Failure("the program ended at start with code %s" % program.returncode)
+            for app in desktop:
+                if app is not None and app.name == "Tavlor":
+                    s.app = app
+                    return s.window() and text_of(s.result("Near limit of sharpness")) == "5.59m"
+            return False
+        wait_for("the program on the accessibility bus with its first results", tavlor_ready, STARTUP_TIMEOUT)
+
+        def splash_gone():
+            for acc in s.app:
+                if acc is not None and acc.getRole() == pyatspi.ROLE_DIALOG \
+                        and acc.getState().contains(pyatspi.STATE_SHOWING):
+                    return False
+            return True
+        wait_for("the start-up splash to time out", splash_gone)
+
+        def focus(role, name):
+            return lambda: s.focus(s.control(role, name), name)
+
+        def type_focal(text):
+            def run():
+                s.focus(s.find("the focal length's text field",
+                               lambda a: a.getRole() == pyatspi.ROLE_TEXT,
+                               s.labelled(pyatspi.ROLE_COMBO_BOX, "Focal")), "the focal length field")
+                press("End")
+                for _ in range(6):
+                    press("BackSpace")
+                for c in text:
+                    press(c)
+                wait_for("the focal box to read %s" % text, lambda: text_of(s.result("24x36 equivalent focal length")) != "")
+            return run
+
+        dial = focus(pyatspi.ROLE_SLIDER, "Aperture dial")
+        # (what, the focus it starts from, keys, words a listener must hear). Each row goes on
+        # from the state the row before it left: focus at 8 m, f/4.5, 50 mm at the start.
+        rows = [
+            ("the first Alt+F after start", dial, ["alt+f"], ["A propos de Tavlor"]),
+            ("Escape twice", None, ["Escape", "Escape"], ["Aperture dial slider"]),
+            ("Tab to the distance slider", None, ["Tab"], ["Focus distance in metres slider 8.0"]),
+            ("Right on the distance slider", None, ["Right"],
+             ["8.1", "near 5.64 metres", "far 14.4 metres", "depth 8.76 metres"]),
+            ("Right on the aperture dial", None, ["shift+Tab", "Right"],
+             ["f/4", "near 5.83 metres", "far 13.25 metres"]),
+            ("a zoom range typed", type_focal("24-70"), [], []),
+            ("Right on the zoom slider", focus(pyatspi.ROLE_SLIDER, "Focal length within the zoom range, in millimetres"),
+             ["Right"], ["25 millimetres", "near 3.17 metres", "far infinity"]),
+            ("Space on a toggle", focus(pyatspi.ROLE_CHECK_BOX, "Realtime Blur"), ["space"], ["not checked"]),
+            ("the paging buttons", focus(pyatspi.ROLE_PUSH_BUTTON, "Next page"), [],
+             ["Next page", "page 1 of 2"]),
+            ("Space on Next page", None, ["space"], ["Previous page", "page 2 of 2"]),
+            ("F10", None, ["F10"], ["A propos de Tavlor"]),
+            ("the Tools menu by Alt+T", None, ["Escape", "Escape", "alt+t"], ["Go to hyperfocal"]),
+            ("Distances in feet read as a check box", None, ["Down", "Down", "Down", "Down"],
+             ["Distances in feet", "check box", "not checked"]),
+            ("feet chosen", None, ["Return"], []),
+            ("Right on the distance slider in feet", focus(pyatspi.ROLE_SLIDER, "Focus distance in feet"),
+             ["Right"], ["Focus distance in feet slider", "focus 26.9 feet", "near", "far infinity"]),
+            ("the distance box", None, ["alt+t", "s"], ["Set distance", "Focus distance in feet"]),
+            ("a distance typed in the box", None, ["End"] + ["BackSpace"] * 8 + ["2", "0", "Return"],
+             ["focus 20.0 feet", "near 9 feet 3 inches", "far infinity"]),
+            ("the CoC calculator", None, ["alt+t", "c", "c", "Return"],
+             ["CoC calculator", "Height in millimetres"]),
+            ("the calculator's next field", None, ["Tab"], ["Width in millimetres"]),
+        ]
+        for what, start, keys, words in rows:
+            if start:
+                start()
+            mark = orca.lines()
+            for k in keys:
+                press(k)
+            if words:
+                orca.expect(mark, words, what)
+            else:
+                time.sleep(1)
+            print("ok: %s: %s" % (what, " | ".join(orca.heard_since(mark))))
+        if program.poll() is not None:
+            raise Failure("the program ended during the rows, code %s" % program.returncode)
+        return 0
+    except Failure as e:
+        print("FAIL:", e)
+        print("Everything Orca said:\n  " + "\n  ".join(orca.heard_since(0)))
+        print("Program output:\n" + s.program_output())
+        return 1
+    finally:
+        s.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
