@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Assets.h"
+#include "CameraMenuModel.h"
 #include "CameraSelection.h"
 #include "Canvas.h"
 #include "CocModes.h"
@@ -33,6 +34,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -258,11 +261,13 @@ public:
 };
 
 // The camera menu at its layout width: a name longer than the box ends in "…" instead of
-// running under the arrow. The open list is as wide as its longest name.
+// running under the arrow. The open list is as wide as its longest name. Typing finds a camera
+// by any of its names, spaces included.
 class ElidingComboBox final : public QComboBox {
 public:
     explicit ElidingComboBox(QWidget* parent) : QComboBox(parent)
     {
+        setModel(new CameraMenuModel(this));
         // The style opens the whole list over the box, as tall as the screen, placed from where
         // the window is on the screen. On Wayland no program knows that, and the list ran off
         // the screen: there it opens as a drop-down list of 20 rows, which fits under the box.
@@ -287,6 +292,35 @@ protected:
         option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
+
+    // Space opens the list, except while a name is being typed: there it goes on with the
+    // search, so that "Sony A7C" typed into the closed box finds the Sony A7C.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool typing = typed_.isValid() && typed_.elapsed() <= QApplication::keyboardInputInterval();
+        const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+        if (space && typing) {
+            typed_.start();
+            QAbstractItemView* list = view();
+            list->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+            list->keyboardSearch(event->text());
+            const int found = list->currentIndex().row();
+            if (found != currentIndex()) {
+                setCurrentIndex(found);
+                Q_EMIT activated(found);
+                Q_EMIT textActivated(itemText(found));
+            }
+            return;
+        }
+        if (!space && !event->text().isEmpty() && event->text().front().isPrint())
+            typed_.start();
+        else
+            typed_.invalidate();
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    QElapsedTimer typed_; // since the last key of a name being typed
 };
 
 } // namespace
@@ -617,8 +651,10 @@ void MainWindow::openControls()
         for (const CameraMenuEntry& entry : entries) {
             if (entry.separator)
                 PopupMenu1->insertSeparator(PopupMenu1->count());
-            else
+            else {
                 PopupMenu1->addItem(entry.text, entry.tag);
+                PopupMenu1->setItemData(PopupMenu1->count() - 1, entry.names, CameraMenuModel::kNamesRole);
+            }
         }
         PopupMenu1->setCurrentIndex(-1);
     }

@@ -24,17 +24,54 @@ const CameraProfile& profileAt(int row)
 std::vector<CameraMenuEntry> cameraMenuEntries()
 {
     std::vector<CameraMenuEntry> entries;
+    const QSet<QString> makers = cameraMakers();
     const int total = std::min(Module_engines.gTotalCameraProfile, EngineModule::kProfileRows);
     for (int r = 0; r < total; ++r) {
         const CameraProfile& p = profileAt(r);
         if (!p.listed)
             continue;
         if (p.modelName == QLatin1String("--"))
-            entries.push_back({QString(), -1, true});
+            entries.push_back({QString(), -1, true, {}});
         else
-            entries.push_back({p.modelName, r, false});
+            entries.push_back({p.modelName, r, false, cameraNames(p.modelName, makers)});
     }
     return entries;
+}
+
+QStringList cameraNames(const QString& text, const QSet<QString>& makers)
+{
+    QStringList names = text.split(QStringLiteral(" / "));
+    const QStringList firstWords = names.front().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (firstWords.isEmpty())
+        return names;
+    // The shared words end where the model begins, at the first word holding a digit; a model
+    // of letters alone ("Zf") is the last word.
+    qsizetype shared = firstWords.size() - 1;
+    for (qsizetype i = 0; i < firstWords.size(); ++i) {
+        if (std::any_of(firstWords[i].begin(), firstWords[i].end(), [](QChar c) { return c.isDigit(); })) {
+            shared = i;
+            break;
+        }
+    }
+    const QString prefix = QStringList(firstWords.mid(0, shared)).join(QLatin1Char(' '));
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        const QString word = names[i].section(QLatin1Char(' '), 0, 0);
+        if (!prefix.isEmpty() && !makers.contains(word))
+            names[i] = prefix + QLatin1Char(' ') + names[i];
+    }
+    return names;
+}
+
+QSet<QString> cameraMakers()
+{
+    QSet<QString> makers;
+    const int total = std::min(Module_engines.gTotalCameraProfile, EngineModule::kProfileRows);
+    for (int r = 0; r < total; ++r) {
+        const CameraProfile& p = profileAt(r);
+        if (p.listed && p.kind == QLatin1String("num"))
+            makers.insert(p.modelName.section(QLatin1Char(' '), 0, 0));
+    }
+    return makers;
 }
 
 int firstCameraEntry(const std::vector<CameraMenuEntry>& entries)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -13,10 +15,22 @@ struct CameraMenuEntry {
     QString text;
     int tag = -1;
     bool separator = false;
+    QStringList names; // the bodies it serves, each in full, the one it is listed under first
 };
 
 // The camera menu built from the profile table: listed rows only, "--" rows as separators.
 std::vector<CameraMenuEntry> cameraMenuEntries();
+
+// The bodies one menu text serves, each written in full. A row shared by bodies of the same
+// figures names them separated by " / ", the later ones without the words they share with the
+// first: its words before the model, the first word holding a digit ("Sony A7 III / A7C" serves
+// the Sony A7C, "Canon EOS 250D / Rebel SL3" the Canon EOS Rebel SL3). A later name whose
+// first word is one of `makers` stands whole ("Olympus Tough TG-6 / OM System TG-7").
+QStringList cameraNames(const QString& text, const QSet<QString>& makers = {});
+
+// The first word of every camera's name in the profile table: the makers a later name of a
+// shared row may start with.
+QSet<QString> cameraMakers();
 
 // The entry selected when the menu opens: the first that is not a separator, or -1.
 int firstCameraEntry(const std::vector<CameraMenuEntry>& entries);

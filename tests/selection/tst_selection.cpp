@@ -78,6 +78,8 @@ private Q_SLOTS:
     void builtInLensPresets();
     void pictureOrNone();
     void menuEntries();
+    void namesOfASharedRow_data();
+    void namesOfASharedRow();
 };
 
 void TestSelection::cocModes_data()
@@ -290,6 +292,38 @@ void TestSelection::menuEntries()
     // A leading separator is skipped when the menu selects its first entry.
     QCOMPARE(firstCameraEntry(entries), 1);
     QCOMPARE(firstCameraEntry({}), -1);
+
+    // Each entry names its bodies in full; the table's own makers stand whole.
+    table({{"num", "Olympus Tough TG-6 / OM System TG-7", "4.55", "6.17"}, {"num", "OM System OM-1", "13", "17.4"}});
+    QCOMPARE(cameraMenuEntries().front().names, (QStringList{"Olympus Tough TG-6", "OM System TG-7"}));
+}
+
+void TestSelection::namesOfASharedRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("makers");
+    QTest::addColumn<QStringList>("names");
+    const QStringList makers{"Canon", "Google", "Nikon", "OM", "Olympus", "Sony"};
+    QTest::newRow("one body") << "Sony A7 IV" << makers << QStringList{"Sony A7 IV"};
+    QTest::newRow("maker shared") << "Sony A7 III / A7C" << makers << QStringList{"Sony A7 III", "Sony A7C"};
+    QTest::newRow("series shared") << "Canon EOS 250D / Rebel SL3" << makers
+                                   << QStringList{"Canon EOS 250D", "Canon EOS Rebel SL3"};
+    QTest::newRow("three bodies") << "Google Pixel 9 Pro / 9 Pro XL / 9" << makers
+                                  << QStringList{"Google Pixel 9 Pro", "Google Pixel 9 Pro XL", "Google Pixel 9"};
+    QTest::newRow("model without digits") << "Nikon Zf / Z5 II" << makers << QStringList{"Nikon Zf", "Nikon Z5 II"};
+    QTest::newRow("another maker stands whole") << "Olympus Tough TG-6 / OM System TG-7" << makers
+                                                << QStringList{"Olympus Tough TG-6", "OM System TG-7"};
+    QTest::newRow("a slash without spaces") << "Polaroid 600/i-Type/SX-70 79 x 79" << makers
+                                            << QStringList{"Polaroid 600/i-Type/SX-70 79 x 79"};
+}
+
+// A row shared by several bodies is found by each of them, written in full.
+void TestSelection::namesOfASharedRow()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, makers);
+    QFETCH(QStringList, names);
+    QCOMPARE(cameraNames(text, QSet<QString>(makers.cbegin(), makers.cend())), names);
 }
 
 QTEST_GUILESS_MAIN(TestSelection)

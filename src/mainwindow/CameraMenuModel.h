@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStandardItemModel>
+
+namespace tavlor {
+
+// The items of the camera menu. Its type-ahead (typing in the closed box or in the open list)
+// finds an item by the start of its text or of any name held in kNamesRole, so that a row
+// shared by several bodies ("Sony A7 III / A7C") is found as "Sony A7C" too.
+class CameraMenuModel final : public QStandardItemModel {
+public:
+    static constexpr int kNamesRole = Qt::UserRole + 1;
+
+    using QStandardItemModel::QStandardItemModel;
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
+};
+
+} // namespace tavlor
