@@ -1,10 +1,12 @@
 // Checks over the profile data as the build writes it and the program loads it: every row of
 // the shipped tables, read back through the loader.
 
+#include "CameraSelection.h"
 #include "EngineState.h"
 #include "ProfileLoader.h"
 #include "RecordingFeedback.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
@@ -19,6 +21,20 @@ constexpr int kAreaWidth = 139;
 constexpr int kAreaHeight = 111;
 
 const CameraProfile& row(int r) { return Module_engines.CameraProfilesList[size_t(r)]; }
+
+const CameraProfile* rowNamed(const QString& name)
+{
+    for (int r = 0; r < Module_engines.gTotalCameraProfile; ++r)
+        if (row(r).modelName == name)
+            return &row(r);
+    return nullptr;
+}
+
+QList<QByteArray> linesOf(const char* file)
+{
+    QFile f(QStringLiteral(TAVLOR_PROFILE_TABLES "/") + QLatin1String(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>{};
+}
 
 // The order of the camera menu: names compared ignoring case, with runs of digits compared as
 // numbers, so that "EOS R8" comes before "EOS R10".
@@ -51,6 +67,9 @@ private Q_SLOTS:
     void eachProfile_data();
     void eachProfile();
     void namesUniqueAndCamerasInOrder();
+    void twinsShareTheirFigures_data();
+    void twinsShareTheirFigures();
+    void phonesGiveTheirDefaultPicture();
 
 private:
     QStringList m_loadEvents;
@@ -106,6 +125,10 @@ void TestShippedProfiles::eachProfile()
     QVERIFY2(shortMm <= longMm, qPrintable(p.sensorHeightMm + " x " + p.sensorWidthMm));
 
     if (p.kind == QLatin1String("num")) {
+        // Bodies sharing a row are named "first / second", each name whole and not empty.
+        static const QRegularExpression shared(QStringLiteral("^[^/ ]([^/]*[^/ ])?( / [^/ ]([^/]*[^/ ])?)*$"));
+        QVERIFY2(shared.match(p.modelName).hasMatch(), "names are separated by \" / \"");
+
         const double shortPx = p.pixelsHeight.toDouble(&okShort);
         const double longPx = p.pixelsWidth.toDouble(&okLong);
         QVERIFY2(okShort && okLong && shortPx > 0, "a camera gives both pixel counts");
@@ -127,29 +150,79 @@ void TestShippedProfiles::eachProfile()
     QCOMPARE(picture->size(), QSize(2 * kAreaWidth, 2 * kAreaHeight));
 }
 
-// No name twice in the menu, and the cameras listed by maker and then model, that is in the
-// order of their names.
+// No name twice in the menu, counting every body a shared row serves, and the cameras listed by
+// maker and then model, a shared row under its first name.
 void TestShippedProfiles::namesUniqueAndCamerasInOrder()
 {
-    QHash<QString, int> seen;
+    QHash<QString, QString> seen; // name, case folded -> the entry naming it
     QString previousCamera;
-    for (int r = 0; r < Module_engines.gTotalCameraProfile; ++r) {
-        const CameraProfile& p = row(r);
-        if (p.isSeparator())
+    for (const CameraMenuEntry& entry : cameraMenuEntries()) {
+        if (entry.separator)
             continue;
-        QVERIFY2(!seen.contains(p.modelName),
-                 qPrintable(QStringLiteral("\"%1\" in rows %2 and %3")
-                                .arg(p.modelName)
-                                .arg(seen.value(p.modelName))
-                                .arg(r)));
-        seen.insert(p.modelName, r);
-        if (p.kind == QLatin1String("num")) {
-            QVERIFY2(previousCamera.isEmpty() || listedBefore(previousCamera, p.modelName),
-                     qPrintable(QStringLiteral("\"%1\" is listed after \"%2\"")
-                                    .arg(p.modelName, previousCamera)));
-            previousCamera = p.modelName;
+        for (const QString& name : entry.names) {
+            QVERIFY2(!seen.contains(name.toCaseFolded()),
+                     qPrintable(QStringLiteral("\"%1\" in \"%2\" and \"%3\"")
+                                    .arg(name, seen.value(name.toCaseFolded()), entry.text)));
+            seen.insert(name.toCaseFolded(), entry.text);
+        }
+        if (row(entry.tag).kind == QLatin1String("num")) {
+            const QString& first = entry.names.front();
+            QVERIFY2(previousCamera.isEmpty() || listedBefore(previousCamera, first),
+                     qPrintable(QStringLiteral("\"%1\" is listed after \"%2\"").arg(first, previousCamera)));
+            previousCamera = first;
         }
     }
+}
+
+void TestShippedProfiles::twinsShareTheirFigures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("iPhone 17 Pro") << "Apple iPhone 17 Pro / 17 Pro Max" << "Apple iPhone 16 Pro / 16 Pro Max";
+    QTest::newRow("Pixel 7 Pro, sensor of the 8 Pro") << "Google Pixel 7 Pro / 7" << "Google Pixel 8 Pro / 8";
+    QTest::newRow("Galaxy S25 Ultra") << "Samsung Galaxy S25 Ultra" << "Samsung Galaxy S23 Ultra";
+    QTest::newRow("Leica SL3, sensor of the Q3") << "Leica SL3" << "Leica Q3";
+}
+
+// Bodies with their own rows but the sensor of another give the same format and pixels: the same
+// sensor must not give two circles of confusion in the pixel modes.
+void TestShippedProfiles::twinsShareTheirFigures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, twin);
+    const CameraProfile* a = rowNamed(name);
+    const CameraProfile* b = rowNamed(twin);
+    QVERIFY2(a && b, "both are in the menu");
+    QCOMPARE((QStringList{a->sensorHeightMm, a->sensorWidthMm, a->pixelsHeight, a->pixelsWidth}),
+             (QStringList{b->sensorHeightMm, b->sensorWidthMm, b->pixelsHeight, b->pixelsWidth}));
+}
+
+// A phone row gives the picture the phone saves by default, one of the sizes SOURCES.md lists
+// for phones, not its sensor's full pixel count.
+void TestShippedProfiles::phonesGiveTheirDefaultPicture()
+{
+    QSet<QString> defaults;
+    bool inTable = false;
+    static const QRegularExpression size(QStringLiteral("(\\d+) x (\\d+)"));
+    for (const QByteArray& line : linesOf("SOURCES.md")) {
+        inTable = line.startsWith("| Phone ") || (inTable && line.startsWith('|'));
+        const QList<QByteArray> cells = line.split('|');
+        if (inTable && cells.size() > 2)
+            if (const auto m = size.match(QString::fromUtf8(cells[2])); m.hasMatch())
+                defaults.insert(m.captured(2) + QLatin1Char('x') + m.captured(1));
+    }
+    QVERIFY2(!defaults.isEmpty(), "SOURCES.md lists the phones' default pictures");
+
+    int phones = 0;
+    for (const QByteArray& line : linesOf("num.tsv")) {
+        const QList<QByteArray> cells = line.split('\t');
+        if (cells.size() < 10 || cells[8] != "phone")
+            continue;
+        ++phones;
+        const QString picture = QString::fromUtf8(cells[4] + 'x' + cells[5]);
+        QVERIFY2(defaults.contains(picture), qPrintable(QString::fromUtf8(cells[1]) + ": " + picture));
+    }
+    QVERIFY(phones > 0);
 }
 
 QTEST_GUILESS_MAIN(TestShippedProfiles)
