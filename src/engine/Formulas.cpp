@@ -32,6 +32,18 @@ double DOF_total(double H, double D)
     return D < H ? Module_engines.gDdpn - Module_engines.gDppn : -1;
 }
 
+DofLimits dofLimits(double H, double D)
+{
+    DofLimits l;
+    l.near = H * D / (H + D);
+    const double far = D < H ? H * D / (H - D) : -1;
+    if (plainText(H) == plainText(D) || !(far > -1))
+        return l;
+    l.far = far;
+    l.total = far - l.near;
+    return l;
+}
+
 double AngleDeChamp(int focal, double d)
 {
     const std::int64_t twiceFocal = 2 * static_cast<std::int64_t>(focal);

@@ -1,0 +1,310 @@
+#include "Planning.h"
+
+#include "DistanceUnits.h"
+#include "EngineState.h"
+#include "Formatting.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace tavlor {
+namespace {
+
+const QString kMicrometres = QStringLiteral("\u00B5m");
+const QString kTimesCoc = QStringLiteral(" \u00D7 CoC");
+
+QString line(const QString& caption, const QString& text) { return caption + QStringLiteral(": ") + text; }
+
+// A far limit or depth as the window shows it: -1 is infinity.
+QString limitText(double metres) { return metres == -1 ? kInfinitySign : distanceText(metres); }
+
+QString micrometresText(double mm) { return formatByMask(mm * 1000, QStringLiteral("#.0")) + QLatin1Char(' ') + kMicrometres; }
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// Whether a focal length and CoC give any depth of field to work with.
+bool usable(const PlannerSettings& s) { return s.focal > 0 && s.coc > 0 && std::isfinite(s.coc); }
+
+// What is wrong with two boxes that must hold a nearer and a farther distance, and which boxes
+// are at fault (1 the first, 2 the second, 3 both); nothing when they do.
+std::pair<QString, int> rangeFault(const DistanceEntry& near, const DistanceEntry& far, const QString& outOfOrder)
+{
+    if (!near.error.isEmpty())
+        return {near.error, 1};
+    if (!far.error.isEmpty())
+        return {far.error, 2};
+    if (!(near.metres < far.metres))
+        return {outOfOrder, 3};
+    return {};
+}
+
+} // namespace
+
+PlannerSettings currentPlannerSettings(const CameraProfile* profile)
+{
+    const EngineModule& e = Module_engines;
+    PlannerSettings s;
+    s.focal = e.gFocale;
+    s.aperture = e.gOuverture;
+    s.coc = e.gCoC;
+    s.distance = e.gDistance;
+    if (profile)
+        s.frameLongSide = std::max(profileMillimetres(profile->sensorWidthMm), profileMillimetres(profile->sensorHeightMm));
+    return s;
+}
+
+double airyDisc(double aperture, double wavelength) { return 2.44 * wavelength * aperture; }
+
+double apertureWhereDiffractionReaches(double coc, double wavelength) { return coc / (2.44 * wavelength); }
+
+double sharpestZoneAperture(double coc, double wavelength) { return coc / (2.44 * wavelength * std::sqrt(2.0)); }
+
+std::optional<DofLimits> limitsWithDiffraction(int focal, double aperture, double coc, double distance, double airy)
+{
+    if (!(airy < coc))
+        return std::nullopt;
+    const double left = airy == 0 ? coc : std::sqrt(coc * coc - airy * airy);
+    return dofLimits(hyperfocale(focal, aperture, left), distance);
+}
+
+SettingsForLimits settingsForLimits(int focal, double coc, double near, double far)
+{
+    SettingsForLimits r;
+    double H;
+    if (std::isinf(far)) {
+        r.focus = 2 * near;
+        H = 2 * near;
+    } else {
+        r.focus = 2 * near * far / (near + far);
+        H = 2 * near * far / (far - near);
+    }
+    const double f = focal;
+    r.aperture = f * f / (coc * H * 1000);
+    r.shownAperture = apertureRoundedUp(r.aperture);
+    r.limits = dofLimits(hyperfocale(focal, r.shownAperture, coc), r.focus);
+    return r;
+}
+
+double apertureRoundedUp(double aperture)
+{
+    const double tenths = aperture * 10;
+    const double nearest = std::round(tenths);
+    // The inverse of the window's own limits gives back its f-number to the last few bits.
+    if (std::abs(tenths - nearest) <= 1e-9 * nearest)
+        return nearest / 10;
+    return std::ceil(tenths) / 10;
+}
+
+double blurDisc(int focal, double aperture, double focus, double distance)
+{
+    const double f = focal;
+    const double s = focus * 1000;
+    if (std::isinf(distance))
+        return f * f / (aperture * s);
+    const double D = distance * 1000;
+    return f * f * std::abs(D - s) / (aperture * s * D);
+}
+
+StackPlan focusStack(double H, double nearest, double farthest)
+{
+    StackPlan plan;
+    double s = std::isinf(farthest) ? H : H * farthest / (H + farthest);
+    for (;;) {
+        if (static_cast<int>(plan.shots.size()) == kMostStackShots) {
+            plan.tooMany = true;
+            return plan;
+        }
+        DofLimits limits = dofLimits(H, s);
+        // The zone ends where the last one began (or at `farthest`): the formula gives that
+        // distance to its last bits, and a table must not show a centimetre's gap between them.
+        if (limits.far != -1) {
+            limits.far = plan.shots.empty() ? farthest : plan.shots.back().limits.near;
+            limits.total = limits.far - limits.near;
+        }
+        plan.shots.push_back({s, limits});
+        if (limits.near <= nearest)
+            return plan;
+        s = limits.near * H / (H + limits.near);
+    }
+}
+
+DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool infinityAllowed)
+{
+    const QString t = text.trimmed();
+    const bool infinite = t.isEmpty() || t == kInfinitySign || t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0;
+    if (infinite && infinityAllowed)
+        return {kInfiniteDistance, {}};
+    if (t.isEmpty())
+        return {0, QStringLiteral("Enter %1.").arg(what)};
+    if (infinite)
+        return {0, QStringLiteral("%1 cannot be infinite.").arg(capitalised(what))};
+    QString separators = QStringLiteral(".");
+    const QString localeSeparator = QLocale().decimalPoint();
+    if (localeSeparator.size() == 1 && localeSeparator != separators)
+        separators += localeSeparator;
+    const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$")
+                                        .arg(QRegularExpression::escape(separators)));
+    if (!number.match(t).hasMatch())
+        return {0, QStringLiteral("%1 is not a number.").arg(capitalised(what))};
+    const double metres = fromShownUnit(leadingValue(t));
+    if (!(metres > 0))
+        return {0, QStringLiteral("%1 must be above 0.").arg(capitalised(what))};
+    if (metres > kFarthestEntry)
+        return {0, QStringLiteral("%1 lies beyond %2.").arg(capitalised(what), distanceText(kFarthestEntry))};
+    return {metres, {}};
+}
+
+DistanceEntry readPlannerBox(PlannerBox box, const QString& text)
+{
+    static const struct {
+        const char* what;
+        bool infinityAllowed;
+    } boxes[] = {{"the nearest sharp distance", false}, {"the farthest sharp distance", true},
+                 {"the background distance", true},     {"the foreground distance", false},
+                 {"the nearest distance of the stack", false}, {"the farthest distance of the stack", true}};
+    const auto& b = boxes[static_cast<int>(box)];
+    return readDistanceEntry(text, QLatin1String(b.what), b.infinityAllowed);
+}
+
+QString plannerBoxCaption(PlannerBox box)
+{
+    static const char* const captions[] = {"Nearest sharp distance", "Farthest sharp distance", "Background at",
+                                           "Foreground at", "Stack from", "to"};
+    return QLatin1String(captions[static_cast<int>(box)]);
+}
+
+QString distanceEntryText(double metres)
+{
+    if (std::isinf(metres))
+        return kInfinitySign;
+    const double shown = toShownUnit(metres);
+    const int decimals = shown >= 1 ? 2 : 2 - static_cast<int>(std::floor(std::log10(shown)));
+    return plainText(aRound(shown, decimals));
+}
+
+QString fNumberText(double aperture) { return QStringLiteral("f/") + formatByMask(aperture, QStringLiteral("#.0")); }
+
+DiffractionReport diffractionReport(const PlannerSettings& s)
+{
+    DiffractionReport r;
+    const double d = airyDisc(s.aperture);
+    const QString ratio = s.coc > 0 ? formatByMask(d / s.coc, QStringLiteral("#.00")) : QStringLiteral("--");
+    r.lines << line(QStringLiteral("Airy disc"), micrometresText(d) + QStringLiteral(" (") + ratio + kTimesCoc + QLatin1Char(')'))
+            << line(QStringLiteral("Diffraction reaches the CoC at"), fNumberText(apertureWhereDiffractionReaches(s.coc)))
+            << line(QStringLiteral("Sharpest zone at"), fNumberText(sharpestZoneAperture(s.coc)));
+    const std::optional<DofLimits> limits = limitsWithDiffraction(s.focal, s.aperture, s.coc, s.distance, d);
+    if (!limits) {
+        r.note = QStringLiteral("Nothing is sharp: diffraction alone exceeds the CoC");
+        return r;
+    }
+    r.limits << line(QStringLiteral("Near limit with diffraction"), distanceText(limits->near))
+             << line(QStringLiteral("Far limit with diffraction"), limitText(limits->far))
+             << line(QStringLiteral("Depth of field with diffraction"), limitText(limits->total));
+    return r;
+}
+
+SolverReport solverReport(const PlannerSettings& s, const DistanceEntry& near, const DistanceEntry& far,
+                          double focusFrom, double focusTo)
+{
+    SolverReport r;
+    std::tie(r.error, r.errorField) =
+        rangeFault(near, far, QStringLiteral("The nearest sharp distance must be nearer than the farthest."));
+    if (r.error.isEmpty() && !usable(s))
+        r.error = QStringLiteral("No aperture gives these limits at this focal length and CoC.");
+    if (!r.error.isEmpty())
+        return r;
+
+    const SettingsForLimits& x = r.settings = settingsForLimits(s.focal, s.coc, near.metres, far.metres);
+    const QString at = QStringLiteral(" at ") + fNumberText(x.shownAperture);
+    r.lines << line(QStringLiteral("Focus at"), distanceText(x.focus))
+            << line(QStringLiteral("Aperture needed"), fNumberText(x.shownAperture))
+            << line(QStringLiteral("Near limit") + at, distanceText(x.limits.near))
+            << line(QStringLiteral("Far limit") + at, limitText(x.limits.far));
+
+    const double sharpest = sharpestZoneAperture(s.coc);
+    if (x.shownAperture > sharpest)
+        r.notes << QStringLiteral("Past %1 diffraction costs more than stopping down gains.").arg(fNumberText(sharpest));
+    if (x.shownAperture > 22)
+        r.notes << QStringLiteral("Beyond f/22, the smallest aperture of most lenses.");
+    if (x.shownAperture < 0.6)
+        r.notes << QStringLiteral("Wider than f/0.6, the widest aperture Tavlor takes: Apply sets f/0.6.");
+    if (x.focus < focusFrom || x.focus > focusTo)
+        r.notes << QStringLiteral("The focus lies outside the distance slider's range, %1 to %2: Apply cannot set it.")
+                       .arg(distanceText(focusFrom), distanceText(focusTo));
+    return r;
+}
+
+BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background, const DistanceEntry& foreground)
+{
+    BlurReport r;
+    const struct {
+        const DistanceEntry& at;
+        const char* caption;
+    } points[] = {{background, "Background blur"}, {foreground, "Foreground blur"}};
+    for (int i = 0; i < 2; ++i) {
+        const DistanceEntry& at = points[i].at;
+        QString text = QStringLiteral("--");
+        if (!at.error.isEmpty()) {
+            if (r.error.isEmpty())
+                r.error = at.error;
+            r.errorField |= 1 << i;
+        } else if (usable(s)) {
+            const double b = blurDisc(s.focal, s.aperture, s.distance, at.metres);
+            text = micrometresText(b);
+            if (s.frameLongSide > 0)
+                text += QStringLiteral(", ") + formatByMask(b * 100 / s.frameLongSide, QStringLiteral("#.00")) +
+                        QStringLiteral(" % of the frame");
+            text += QStringLiteral(", ") + formatByMask(b / s.coc, QStringLiteral("#.0")) + kTimesCoc;
+        }
+        r.lines << line(QLatin1String(points[i].caption), text);
+    }
+    return r;
+}
+
+StackReport stackReport(const PlannerSettings& s, const DistanceEntry& from, const DistanceEntry& to)
+{
+    StackReport r;
+    r.header << QStringLiteral("Shot") << QStringLiteral("Focus at") << QStringLiteral("Near limit")
+             << QStringLiteral("Far limit");
+    const double H = hyperfocale(s.focal, s.aperture, s.coc);
+    std::tie(r.error, r.errorField) = rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));
+    if (r.error.isEmpty() && (!usable(s) || !(H > 0) || !std::isfinite(H)))
+        r.error = QStringLiteral("No depth of field to stack at these settings.");
+    if (!r.error.isEmpty()) {
+        r.shots = line(QStringLiteral("Shots"), QStringLiteral("--"));
+        return r;
+    }
+    const StackPlan plan = focusStack(H, from.metres, to.metres);
+    if (plan.tooMany) {
+        r.shots = line(QStringLiteral("Shots"), QStringLiteral("more than %1").arg(kMostStackShots));
+        r.error = QStringLiteral("More than %1 shots: stop down or move the nearest point back.").arg(kMostStackShots);
+        return r;
+    }
+    r.shots = line(QStringLiteral("Shots"), QString::number(plan.shots.size()));
+    for (std::size_t i = 0; i < plan.shots.size(); ++i) {
+        const StackShot& shot = plan.shots[i];
+        r.rows.push_back({QString::number(i + 1), distanceText(shot.focus), distanceText(shot.limits.near),
+                          limitText(shot.limits.far)});
+    }
+    return r;
+}
+
+QString stackTableText(const StackReport& report)
+{
+    QString text = report.header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList& row : report.rows)
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace tavlor
