@@ -24,9 +24,7 @@ QString angleHelpTag(int f, double diagonal, double h, double w)
            ConvertDegresDecimal(AngleDeChamp(f, w)) + QStringLiteral(" )");
 }
 
-} // namespace
-
-void calculation(CalculationFields& fields)
+void runPass(CalculationFields& fields)
 {
     EngineModule& e = Module_engines;
     using L = ResultLabel;
@@ -95,6 +93,20 @@ void calculation(CalculationFields& fields)
 
     fields.setDistanceSliderRange(50 * e.gSliderScale, 0, 0.4 * e.gSliderScale);
     fields.Create_simulation();
+}
+
+} // namespace
+
+void calculation(CalculationFields& fields)
+{
+    runPass(fields);
+    Q_EMIT calculationPasses().passEnded();
+}
+
+CalculationPasses& calculationPasses()
+{
+    static CalculationPasses passes;
+    return passes;
 }
 
 } // namespace tavlor

@@ -2,8 +2,8 @@
 
 #include "CameraProfile.h"
 
+#include <QObject>
 #include <QString>
-
 
 namespace tavlor {
 
@@ -43,5 +43,15 @@ public:
 
 // Turns the current inputs into every result text. Runs to its end whatever the inputs.
 void calculation(CalculationFields& fields);
+
+// Tells the windows that follow the engine's results (the planner) that a pass has ended, once
+// per pass, after everything the pass writes. A receiver reads the engine state; it must not
+// run a pass itself.
+class CalculationPasses final : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void passEnded();
+};
+CalculationPasses& calculationPasses();
 
 } // namespace tavlor
