@@ -6,6 +6,8 @@ class QWidget;
 
 namespace tavlor {
 
+struct CameraProfile;
+
 // What the dialogs reach of the main window. The main window implements it; tests implement
 // it with a bare widget and a few fields.
 class DialogHost {
@@ -36,6 +38,11 @@ public:
     // The unit distances are shown in has just changed (DistanceUnits.h): the host rewrites
     // every distance text and redraws the scene, the ruler and the distance slider.
     virtual void distanceUnitChanged() = 0;
+
+    // The profile of the camera menu's selection, or nullptr: the planner's frame size.
+    virtual const CameraProfile* selectedProfile() const = 0;
+    // The aperture box takes `text` as if typed; its own change handling recalculates.
+    virtual void setApertureBoxText(const QString& text) = 0;
 };
 
 } // namespace tavlor

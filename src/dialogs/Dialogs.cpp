@@ -4,6 +4,7 @@
 #include "DistanceUnits.h"
 #include "MenuBar1.h"
 #include "PopUpCOC.h"
+#include "Planner.h"
 #include "PopUpFocal.h"
 #include "SplashWindow.h"
 #include "WindowPaypal.h"
@@ -48,6 +49,10 @@ void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host)
         setDistanceUnit(distancesInFeet() ? DistanceUnit::Metres : DistanceUnit::Feet);
         bar->DistancesInFeet()->setChecked(distancesInFeet());
         h->distanceUnitChanged();
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("ToolsPlanner"), [h] {
+        Planner::showWindow(*h);
         return true;
     });
 }

@@ -11,7 +11,8 @@ class MenuBar1;
 // ToolsEnternewdistance (distance popup above the focus-distance label, modal), CoCModeSubMenu
 // (nothing: the mode items handle their own choice), and ToolsCalculateCoC, which opens the CoC
 // calculator too: the item that holds the mode submenu is never chosen itself, and this one is
-// the calculator's only way in. Every handler reports the command as handled.
+// the calculator's only way in; then ToolsDistancesInFeet (switches the unit) and ToolsPlanner
+// (the planner, modeless). Every handler reports the command as handled.
 void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host);
 
 // "Set distance..." and a click on the focus-distance value: the distance popup, pre-filled

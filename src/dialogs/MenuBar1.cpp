@@ -141,6 +141,7 @@ void MenuBar1::buildToolsMenu()
     addItem(tools, QStringLiteral("ToolsCalculateCoC"), QStringLiteral("CoC calculator..."));
     addSeparator(tools, QStringLiteral("ToolsUnitsSeparator"));
     addItem(tools, QStringLiteral("ToolsDistancesInFeet"), QStringLiteral("Distances in feet"))->setCheckable(true);
+    addItem(tools, QStringLiteral("ToolsPlanner"), QStringLiteral("Planner..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
 }
 
 void MenuBar1::buildHelpMenu() { addTopMenu(QStringLiteral("HelpMenu"), QStringLiteral("Aide")); }

@@ -27,6 +27,8 @@ public:
     void useCalculatedCoC(double coc) override { calls << QStringLiteral("coc:%1").arg(coc, 0, 'g', 17); }
     void goToHyperfocal() override { calls << QStringLiteral("hyperfocal"); }
     void distanceUnitChanged() override { calls << QStringLiteral("unit"); }
+    const tavlor::CameraProfile* selectedProfile() const override { return nullptr; }
+    void setApertureBoxText(const QString& text) override { calls << QStringLiteral("aperture:") + text; }
 
     QWidget window;
     QLabel* label22 = nullptr;

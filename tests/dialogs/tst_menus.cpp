@@ -112,9 +112,10 @@ void TestMenus::menusAsBuilt_data()
                                          QStringLiteral("Tout Sélectionner")};
     QTest::newRow("tools") << "ToolsMenu" << "Tools"
                            << QStringList{"gotohyperfocalMenu", "ToolsEnternewdistance", "Tools", "ToolsCocMode",
-                                          "ToolsCalculateCoC", "ToolsUnitsSeparator", "ToolsDistancesInFeet"}
+                                          "ToolsCalculateCoC", "ToolsUnitsSeparator", "ToolsDistancesInFeet",
+                                          "ToolsPlanner"}
                            << QStringList{"Go to hyperfocal", "Set distance...", "", "CoC Mode", "CoC calculator...",
-                                          "", "Distances in feet"};
+                                          "", "Distances in feet", "Planner..."};
     QTest::newRow("help") << "HelpMenu" << "Aide" << QStringList{} << QStringList{};
 }
 
@@ -150,7 +151,7 @@ void TestMenus::shortcutsAndRoles()
         {"EditCut", QKeySequence(Qt::CTRL | Qt::Key_X)},       {"EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
         {"EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},     {"EditSelectAll", QKeySequence(Qt::CTRL | Qt::Key_A)},
         {"EditClear", QKeySequence()},                         {"AboutMenu", QKeySequence()},
-        {"gotohyperfocalMenu", QKeySequence()},
+        {"gotohyperfocalMenu", QKeySequence()},                {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
     };
     for (const auto& [name, keys] : shortcuts)
         QCOMPARE(bar->item(QString::fromLatin1(name))->shortcut(), keys);

@@ -1,0 +1,354 @@
+#include "Planner.h"
+
+#include "Calculation.h"
+#include "DialogHost.h"
+#include "DistanceUnits.h"
+#include "EngineState.h"
+#include "Feedback.h"
+#include "Formatting.h"
+#include "WindowPlacement.h"
+
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tavlor {
+namespace {
+
+QPointer<Planner> g_planner;
+
+// A box whose entry was refused; the reason shows under the section's boxes.
+const QString kFaultyBox = QStringLiteral("QLineEdit { border: 2px solid #c62828; background: #fdecea; }");
+
+QLabel* outputLine(QBoxLayout* layout)
+{
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel* reasonLine(QBoxLayout* layout)
+{
+    QLabel* label = outputLine(layout);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(0xc6, 0x28, 0x28));
+    label->setPalette(p);
+    return label;
+}
+
+QPushButton* button(const QString& caption, QBoxLayout* layout)
+{
+    auto* b = new QPushButton(caption);
+    // Return in a box must not press it: the boxes recompute as they are typed in.
+    b->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(b);
+    layout->addLayout(row);
+    return b;
+}
+
+// The main window's focus distances (the slider's range), in metres.
+double sliderMetres(double sliderUnits) { return sliderUnits / Module_engines.gSliderScale; }
+
+DofLimits windowLimits() { return dofLimits(Module_engines.gHyperfocale, Module_engines.gDistance); }
+
+double infiniteOrMetres(double far) { return far == -1 ? kInfiniteDistance : far; }
+
+// At the right edge of the screen, level with the main window's top: beside the window where
+// the screen is wide enough, over as little of it as can be otherwise. Where the desktop places
+// the windows (Wayland), it does.
+void placeBeside(QWidget& planner, const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!canPlaceTopLevels() || !screen)
+        return;
+    planner.adjustSize();
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int beside = frame.right() + 1;
+    const int atEdge = room.right() + 1 - planner.width();
+    const int x = std::max(room.left(), std::min(beside, atEdge));
+    planner.move(x, std::max(room.top(), frame.top()));
+}
+
+} // namespace
+
+Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
+{
+    setObjectName(QStringLiteral("Planner"));
+    setWindowTitle(QStringLiteral("Planner"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto group = [this](const QString& title, QBoxLayout* column) {
+        auto* g = new QGroupBox(title, this);
+        column->addWidget(g);
+        return new QVBoxLayout(g);
+    };
+
+    QVBoxLayout* diffraction = group(QStringLiteral("Diffraction"), left);
+    for (QLabel*& l : diffractionLines)
+        l = outputLine(diffraction);
+    diffractionNote = outputLine(diffraction);
+
+    QVBoxLayout* limits = group(QStringLiteral("From the limits to the settings"), left);
+    auto* limitBoxes = new QFormLayout;
+    limits->addLayout(limitBoxes);
+    limitBoxes->addRow(plannerBoxCaption(PlannerBox::Nearest) + QLatin1Char(':'),
+                       addBox(PlannerBox::Nearest, [] { return windowLimits().near; }));
+    limitBoxes->addRow(plannerBoxCaption(PlannerBox::Farthest) + QLatin1Char(':'),
+                       addBox(PlannerBox::Farthest, [] { return infiniteOrMetres(windowLimits().far); }));
+    solverReason = reasonLine(limits);
+    for (QLabel*& l : solverLines)
+        l = outputLine(limits);
+    solverNotes = outputLine(limits);
+    applyButton = button(QStringLiteral("Apply"), limits);
+    left->addStretch();
+
+    QVBoxLayout* blur = group(QStringLiteral("Blur in numbers"), right);
+    auto* blurBoxes = new QFormLayout;
+    blur->addLayout(blurBoxes);
+    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Background) + QLatin1Char(':'),
+                      addBox(PlannerBox::Background, [] { return 2 * Module_engines.gDistance; }));
+    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Foreground) + QLatin1Char(':'),
+                      addBox(PlannerBox::Foreground, [] { return Module_engines.gDistance / 2; }));
+    blurReason = reasonLine(blur);
+    for (QLabel*& l : blurLines)
+        l = outputLine(blur);
+
+    QVBoxLayout* stack = group(QStringLiteral("Focus stacking"), right);
+    auto* stackBoxes = new QFormLayout;
+    stack->addLayout(stackBoxes);
+    stackBoxes->addRow(plannerBoxCaption(PlannerBox::StackFrom) + QLatin1Char(':'),
+                       addBox(PlannerBox::StackFrom, [] { return 1.0; }));
+    stackBoxes->addRow(plannerBoxCaption(PlannerBox::StackTo) + QLatin1Char(':'),
+                       addBox(PlannerBox::StackTo, [] { return kInfiniteDistance; }));
+    stackReason = reasonLine(stack);
+    stackShots = outputLine(stack);
+    stackTable = new QTableWidget(0, 4, this);
+    stackTable->setAccessibleName(QStringLiteral("Focus stacking plan"));
+    stackTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stackTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for Copy instead of walking its cells.
+    stackTable->setTabKeyNavigation(false);
+    stackTable->verticalHeader()->hide();
+    stackTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    stackTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    stackTable->setMinimumHeight(160);
+    stack->addWidget(stackTable, 1);
+    copyButton = button(QStringLiteral("Copy"), stack);
+
+    // Wide enough for a blur line on one line.
+    for (QGroupBox* g : findChildren<QGroupBox*>())
+        g->setMinimumWidth(390);
+
+    connect(applyButton, &QPushButton::clicked, this, &Planner::apply);
+    connect(copyButton, &QPushButton::clicked, this, &Planner::copyTable);
+    connect(&calculationPasses(), &CalculationPasses::passEnded, this, &Planner::refresh);
+
+    // Tab goes down the left column, then down the right one.
+    QWidget* const order[] = {box(PlannerBox::Nearest), box(PlannerBox::Farthest), applyButton,
+                              box(PlannerBox::Background), box(PlannerBox::Foreground),
+                              box(PlannerBox::StackFrom), box(PlannerBox::StackTo), stackTable, copyButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    refresh();
+}
+
+QWidget* Planner::addBox(PlannerBox which, std::function<double()> follows)
+{
+    Box& b = boxes_[static_cast<std::size_t>(which)];
+    b.follows = std::move(follows);
+    auto* field = new QWidget(this);
+    auto* row = new QHBoxLayout(field);
+    row->setContentsMargins(0, 0, 0, 0);
+    b.edit = new QLineEdit(field);
+    b.edit->setAccessibleName(plannerBoxCaption(which));
+    b.unit = new QLabel(field);
+    row->addWidget(b.edit, 1);
+    row->addWidget(b.unit);
+    connect(b.edit, &QLineEdit::textEdited, this, [this, which] { edited(which); });
+    return field;
+}
+
+Planner& Planner::showWindow(DialogHost& host)
+{
+    if (!g_planner) {
+        g_planner = new Planner(host, host.hostWindow());
+        placeBeside(*g_planner, *host.hostWindow());
+    }
+    g_planner->show();
+    g_planner->raise();
+    g_planner->activateWindow();
+    return *g_planner;
+}
+
+Planner* Planner::instance() { return g_planner.data(); }
+
+DistanceEntry Planner::entry(PlannerBox which) const
+{
+    const Box& b = boxes_[static_cast<std::size_t>(which)];
+    if (b.edit->text() == b.written)
+        return {b.metres, {}};
+    return readPlannerBox(which, b.edit->text());
+}
+
+void Planner::edited(PlannerBox which)
+{
+    Box& b = boxes_[static_cast<std::size_t>(which)];
+    b.typed = true;
+    const DistanceEntry e = readPlannerBox(which, b.edit->text());
+    if (e.error.isEmpty()) {
+        b.metres = e.metres;
+        b.written = b.edit->text();
+    }
+    showSections();
+}
+
+void Planner::refresh()
+{
+    const QString unit = distancesInFeet() ? QStringLiteral("ft") : QStringLiteral("m");
+    const QString unitName = distancesInFeet() ? QStringLiteral("in feet") : QStringLiteral("in metres");
+    const bool unitChanged = shownUnit_ != distanceUnit();
+    shownUnit_ = distanceUnit();
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        Box& b = boxes_[i];
+        if (!b.typed)
+            b.metres = b.follows();
+        // What was typed stays as it was typed, unless the unit changes: then a distance is
+        // written again in the new unit, and a faulty text is left to be mended.
+        if (!b.typed || (unitChanged && b.edit->text() == b.written)) {
+            b.written = distanceEntryText(b.metres);
+            if (b.edit->text() != b.written)
+                b.edit->setText(b.written);
+        }
+        b.unit->setText(unit);
+        const bool infinite = readPlannerBox(static_cast<PlannerBox>(i), QStringLiteral("inf")).error.isEmpty();
+        b.hint = infinite ? unitName + QStringLiteral("; empty, inf or \u221E for infinity") : unitName;
+    }
+    showSections();
+}
+
+PlannerSettings Planner::settings() const { return currentPlannerSettings(host_.selectedProfile()); }
+
+SolverReport Planner::solve() const
+{
+    return solverReport(settings(), entry(PlannerBox::Nearest), entry(PlannerBox::Farthest),
+                        sliderMetres(host_.sliderLimitMinimum()), sliderMetres(host_.sliderMaximum()));
+}
+
+void Planner::showEntryFault(std::initializer_list<PlannerBox> pair, int faulty, const QString& reason,
+                             QLabel* reasonLabel)
+{
+    int bit = 1;
+    for (PlannerBox which : pair) {
+        const Box& b = boxes_[static_cast<std::size_t>(which)];
+        const bool bad = (faulty & bit) != 0;
+        b.edit->setStyleSheet(bad ? kFaultyBox : QString());
+        // A screen reader tells why the box is marked when it enters it.
+        b.edit->setAccessibleDescription(bad ? reason : b.hint);
+        bit <<= 1;
+    }
+    reasonLabel->setText(reason);
+    reasonLabel->setVisible(!reason.isEmpty());
+}
+
+void Planner::showSections()
+{
+    const PlannerSettings s = settings();
+
+    const DiffractionReport d = diffractionReport(s);
+    for (int i = 0; i < 6; ++i) {
+        const QStringList& from = i < 3 ? d.lines : d.limits;
+        const int at = i < 3 ? i : i - 3;
+        diffractionLines[i]->setVisible(at < from.size());
+        diffractionLines[i]->setText(at < from.size() ? from[at] : QString());
+    }
+    diffractionNote->setText(d.note);
+    diffractionNote->setVisible(!d.note.isEmpty());
+
+    const SolverReport solver = solve();
+    showEntryFault({PlannerBox::Nearest, PlannerBox::Farthest}, solver.errorField, solver.error, solverReason);
+    for (int i = 0; i < 4; ++i) {
+        solverLines[i]->setText(i < solver.lines.size() ? solver.lines[i] : QString());
+        solverLines[i]->setVisible(i < solver.lines.size());
+    }
+    solverNotes->setText(solver.notes.join(QLatin1Char('\n')));
+    solverNotes->setVisible(!solver.notes.isEmpty());
+
+    const BlurReport blur = blurReport(s, entry(PlannerBox::Background), entry(PlannerBox::Foreground));
+    showEntryFault({PlannerBox::Background, PlannerBox::Foreground}, blur.errorField, blur.error, blurReason);
+    for (int i = 0; i < 2; ++i)
+        blurLines[i]->setText(blur.lines.value(i));
+
+    const StackReport stack = stackReport(s, entry(PlannerBox::StackFrom), entry(PlannerBox::StackTo));
+    showEntryFault({PlannerBox::StackFrom, PlannerBox::StackTo}, stack.errorField, stack.error, stackReason);
+    stackShots->setText(stack.shots);
+    if (stackTable->horizontalHeaderItem(0) == nullptr)
+        stackTable->setHorizontalHeaderLabels(stack.header);
+    // Rebuilt only when a figure changes: a drag on the main window runs many passes.
+    if (stack.rows != shownRows_) {
+        shownRows_ = stack.rows;
+        stackTable->setRowCount(static_cast<int>(shownRows_.size()));
+        for (int r = 0; r < stackTable->rowCount(); ++r)
+            for (int c = 0; c < stackTable->columnCount(); ++c)
+                stackTable->setItem(r, c, new QTableWidgetItem(shownRows_[static_cast<std::size_t>(r)].value(c)));
+    }
+}
+
+void Planner::apply()
+{
+    const SolverReport r = solve();
+    if (!r.error.isEmpty()) {
+        feedback().beep();
+        feedback().message(QStringLiteral("Nothing to apply: ") + r.error);
+        return;
+    }
+    const double lo = sliderMetres(host_.sliderLimitMinimum());
+    const double hi = sliderMetres(host_.sliderMaximum());
+    const double focus = r.settings.focus;
+    if (focus < lo || focus > hi) {
+        feedback().beep();
+        feedback().message(QStringLiteral("The focus distance %1 lies outside the distance slider's range, %2 to %3: "
+                                          "nothing was changed.")
+                               .arg(distanceText(focus), distanceText(lo), distanceText(hi)));
+        return;
+    }
+    // As the distance popup sets a typed distance, then as a typed aperture.
+    Module_engines.gDistance = focus;
+    host_.distanceEntered(focus);
+    host_.setApertureBoxText(plainText(r.settings.shownAperture));
+}
+
+void Planner::copyTable()
+{
+    const StackReport stack = stackReport(settings(), entry(PlannerBox::StackFrom), entry(PlannerBox::StackTo));
+    if (stack.rows.empty()) {
+        feedback().beep();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(stackTableText(stack));
+}
+
+} // namespace tavlor
