@@ -164,7 +164,19 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
 
     connect(applyButton, &QPushButton::clicked, this, &Planner::apply);
     connect(copyButton, &QPushButton::clicked, this, &Planner::copyTable);
-    connect(&calculationPasses(), &CalculationPasses::passEnded, this, &Planner::refresh);
+    // Once per event however many passes it ran: a drag on the scene runs two per movement.
+    connect(&calculationPasses(), &CalculationPasses::passEnded, this, [this] {
+        if (refreshPending_)
+            return;
+        refreshPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refreshPending_ = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
+    });
 
     // Tab goes down the left column, then down the right one.
     QWidget* const order[] = {box(PlannerBox::Nearest), box(PlannerBox::Farthest), applyButton,
@@ -265,9 +277,13 @@ void Planner::showEntryFault(std::initializer_list<PlannerBox> pair, int faulty,
     for (PlannerBox which : pair) {
         const Box& b = boxes_[static_cast<std::size_t>(which)];
         const bool bad = (faulty & bit) != 0;
-        b.edit->setStyleSheet(bad ? kFaultyBox : QString());
+        // Set only when it changes: a drag on the main window refreshes at every movement, and
+        // a new style sheet polishes the box again.
+        if (const QString style = bad ? kFaultyBox : QString(); b.edit->styleSheet() != style)
+            b.edit->setStyleSheet(style);
         // A screen reader tells why the box is marked when it enters it.
-        b.edit->setAccessibleDescription(bad ? reason : b.hint);
+        if (const QString description = bad ? reason : b.hint; b.edit->accessibleDescription() != description)
+            b.edit->setAccessibleDescription(description);
         bit <<= 1;
     }
     reasonLabel->setText(reason);

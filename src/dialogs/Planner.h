@@ -21,10 +21,10 @@ class DialogHost;
 // The planner: a modeless window beside the main window that answers what comes after its
 // figures: diffraction at the aperture in use, the focus and aperture that make two distances
 // the limits of sharpness, the blur of a background and a foreground in numbers, and a focus
-// stack. It follows every calculation pass; it changes the main window only through Apply,
-// which takes the paths a person's input takes (the distance popup's and the aperture box's).
-// Distances are shown and typed in the unit in force. Closing discards it: the next opening
-// starts again from the window's state.
+// stack. It follows the calculation passes, once the event that ran them has been handled; it
+// changes the main window only through Apply, which takes the paths a person's input takes (the
+// distance popup's and the aperture box's). Distances are shown and typed in the unit in force.
+// Closing discards it: the next opening starts again from the window's state.
 class Planner final : public QDialog {
     Q_OBJECT
 public:
@@ -82,6 +82,7 @@ private:
     std::array<Box, 6> boxes_;
     std::vector<QStringList> shownRows_;
     DistanceUnit shownUnit_ = DistanceUnit::Metres;
+    bool refreshPending_ = false;
 };
 
 } // namespace tavlor

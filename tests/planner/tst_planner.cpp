@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,9 @@ void typeInto(QLineEdit* box, const QString& text)
         }
     }
 }
+
+// The planner refreshes once the event that ran the window's passes has been handled.
+void handled() { QCoreApplication::processEvents(); }
 
 } // namespace
 
@@ -141,16 +145,19 @@ void TestPlanner::followsEveryPassOfTheWindow()
     Planner* p = open();
     QVERIFY(p);
     w->ComboBox1->setEditText(QStringLiteral("8"));
+    handled();
     QCOMPARE(p->diffractionLines[0]->text(), QStringLiteral("Airy disc: 10.7 \u00B5m (0.36 \u00D7 CoC)"));
     QCOMPARE(p->solverLines[1]->text(), QStringLiteral("Aperture needed: f/8.0"));
     Module_engines.gDistance = 3;
     w->distanceEntered(3);
+    handled();
     QCOMPARE(p->box(PlannerBox::Background)->text(), QStringLiteral("6"));
     QCOMPARE(p->box(PlannerBox::Foreground)->text(), QStringLiteral("1.5"));
     QCOMPARE(p->solverLines[0]->text(), QStringLiteral("Focus at: 3.0m"));
     // A box typed into keeps what was typed.
     typeInto(p->box(PlannerBox::Background), QStringLiteral("20.0"));
     w->distanceEntered(3);
+    handled();
     QCOMPARE(p->box(PlannerBox::Background)->text(), QStringLiteral("20.0"));
 }
 
@@ -222,6 +229,7 @@ void TestPlanner::applyTakesThePathsOfAPersonsInput()
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), QStringLiteral("4.0m"));
     QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), inf);
     QCOMPARE(w->resultLabel(ResultLabel::Label17)->text(), QStringLiteral("2.0m"));
+    handled();
     // The window's pass came back to the planner: the diffraction figures are at f/20.9.
     QCOMPARE(p->diffractionLines[0]->text(), QStringLiteral("Airy disc: 28.0 \u00B5m (0.93 \u00D7 CoC)"));
 }
@@ -256,6 +264,7 @@ void TestPlanner::followsTheUnit()
     const QString blur = p->blurLines[1]->text();
     MenuBar1::shared()->DistancesInFeet()->trigger();
     QVERIFY(distancesInFeet());
+    handled();
     // Boxes that follow the window, and typed ones, show the same distances in feet.
     QCOMPARE(p->box(PlannerBox::Nearest)->text(), QStringLiteral("18.33"));
     QCOMPARE(p->box(PlannerBox::Foreground)->text(), QStringLiteral("6.56"));
@@ -277,6 +286,7 @@ void TestPlanner::followsTheUnit()
     QCOMPARE(Module_engines.gDistance, 10 * kMetresPerFoot);
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), QStringLiteral("10.0'"));
     MenuBar1::shared()->DistancesInFeet()->trigger();
+    handled();
     QCOMPARE(p->box(PlannerBox::Foreground)->text(), QStringLiteral("2"));
 }
 
