@@ -256,6 +256,8 @@ void Planner::refresh()
                 b.edit->setText(b.written);
         }
         b.unit->setText(unit);
+        // Said as a word, not as the letter "m".
+        b.unit->setAccessibleName(distancesInFeet() ? QStringLiteral("feet") : QStringLiteral("metres"));
         const bool infinite = readPlannerBox(static_cast<PlannerBox>(i), QStringLiteral("inf")).error.isEmpty();
         b.hint = infinite ? unitName + QStringLiteral("; empty, inf or \u221E for infinity") : unitName;
     }
