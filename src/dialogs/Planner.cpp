@@ -30,7 +30,9 @@ namespace {
 QPointer<Planner> g_planner;
 
 // A box whose entry was refused; the reason shows under the section's boxes.
-const QString kFaultyBox = QStringLiteral("QLineEdit { border: 2px solid #c62828; background: #fdecea; }");
+// The style sheet takes the place of the style's focus frame: the focused box is darker.
+const QString kFaultyBox = QStringLiteral("QLineEdit { border: 2px solid #c62828; background: #fdecea; }"
+                                          "QLineEdit:focus { border: 3px solid #7f1d1d; }");
 
 QLabel* outputLine(QBoxLayout* layout)
 {
