@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace tavlor {
 
 // The result labels the calculation pass writes.

@@ -1,0 +1,232 @@
+#include "Configuration.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlor {
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kFormatName = QStringLiteral("tavlor-configuration");
+const QString kVersionKey = QStringLiteral("version");
+const QString kCameraKey = QStringLiteral("camera");
+const QString kFocalKey = QStringLiteral("focalLength");
+const QString kZoomKey = QStringLiteral("zoomPosition");
+const QString kApertureKey = QStringLiteral("aperture");
+const QString kDistanceKey = QStringLiteral("focusDistanceMetres");
+const QString kCocModeKey = QStringLiteral("cocMode");
+const QString kCalculatedKey = QStringLiteral("calculatedCoCMillimetres");
+const QString kTogglesKey = QStringLiteral("toggles");
+const QString kUnitKey = QStringLiteral("distanceUnit");
+const QString kMetres = QStringLiteral("metres");
+const QString kFeet = QStringLiteral("feet");
+
+// Bytes no configuration needs: the file is refused before it is parsed.
+constexpr qsizetype kMaxFileSize = 64 * 1024;
+
+QString missing(const QString& what)
+{
+    return QStringLiteral("The configuration's %1 is missing or not valid.").arg(what);
+}
+
+QString outOfRange(const QString& what, const QString& value, const QString& range)
+{
+    return QStringLiteral("The configuration's %1, %2, is outside %3.").arg(what, value, range);
+}
+
+// A whole number of a JSON value that holds exactly one.
+std::optional<int> wholeNumber(const QJsonValue& v)
+{
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e9)
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+bool plainNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,8})?$"));
+    return number.match(text).hasMatch();
+}
+
+class Reader {
+public:
+    explicit Reader(const QJsonObject& o) : o_(o) {}
+
+    ConfigurationRead read()
+    {
+        Configuration c;
+        const QJsonValue camera = o_.value(kCameraKey);
+        if (!camera.isString() || camera.toString().trimmed().isEmpty())
+            return fail(missing(QStringLiteral("camera")));
+        c.camera = camera.toString();
+
+        if (auto problem = readFocal(c))
+            return fail(*problem);
+
+        const QJsonValue aperture = o_.value(kApertureKey);
+        if (!aperture.isString() || !plainNumber(aperture.toString()))
+            return fail(missing(QStringLiteral("aperture")));
+        c.aperture = aperture.toString();
+        const double n = c.aperture.toDouble();
+        if (n < kMinAperture || n > kMaxAperture)
+            return fail(outOfRange(QStringLiteral("aperture"), QStringLiteral("f/") + c.aperture,
+                                   QStringLiteral("f/0.6 to f/256")));
+
+        const QJsonValue distance = o_.value(kDistanceKey);
+        if (!distance.isDouble() || !std::isfinite(distance.toDouble()))
+            return fail(missing(QStringLiteral("focus distance")));
+        c.distance = distance.toDouble();
+        if (c.distance < kMinDistance || c.distance > kMaxDistance)
+            return fail(outOfRange(QStringLiteral("focus distance"),
+                                   QString::number(c.distance) + QStringLiteral(" m"),
+                                   QStringLiteral("0.4 m to 50 m")));
+
+        const std::optional<int> mode = wholeNumber(o_.value(kCocModeKey));
+        if (!mode)
+            return fail(missing(QStringLiteral("CoC mode")));
+        if (*mode < 0 || *mode > 3)
+            return fail(outOfRange(QStringLiteral("CoC mode"), QString::number(*mode), QStringLiteral("0 to 3")));
+        c.cocMode = *mode;
+
+        const QJsonValue calculated = o_.value(kCalculatedKey);
+        if (!calculated.isDouble() || !std::isfinite(calculated.toDouble()))
+            return fail(missing(QStringLiteral("calculated CoC")));
+        c.calculatedCoC = calculated.toDouble();
+        const bool needed = c.cocMode == 3;
+        if (c.calculatedCoC < 0 || c.calculatedCoC > kMaxCalculatedCoC || (needed && c.calculatedCoC == 0))
+            return fail(outOfRange(QStringLiteral("calculated CoC"), QString::number(c.calculatedCoC) + QStringLiteral(" mm"),
+                                   needed ? QStringLiteral("0 (excluded) to 10 mm") : QStringLiteral("0 to 10 mm")));
+
+        const QJsonValue toggles = o_.value(kTogglesKey);
+        if (!toggles.isObject())
+            return fail(missing(QStringLiteral("toggles")));
+        const QJsonObject t = toggles.toObject();
+        for (std::size_t i = 0; i < c.toggles.size(); ++i) {
+            const QJsonValue v = t.value(toggleNames()[i]);
+            if (!v.isBool())
+                return fail(missing(QStringLiteral("toggle \u201C%1\u201D").arg(toggleNames()[i])));
+            c.toggles[i] = v.toBool();
+        }
+
+        const QJsonValue unit = o_.value(kUnitKey);
+        if (unit == QJsonValue(kMetres))
+            c.unit = DistanceUnit::Metres;
+        else if (unit == QJsonValue(kFeet))
+            c.unit = DistanceUnit::Feet;
+        else
+            return fail(missing(QStringLiteral("distance unit")));
+
+        return {c, QString()};
+    }
+
+private:
+    static ConfigurationRead fail(const QString& problem) { return {std::nullopt, problem}; }
+
+    std::optional<QString> readFocal(Configuration& c) const
+    {
+        const QJsonValue focal = o_.value(kFocalKey);
+        if (!focal.isString())
+            return missing(QStringLiteral("focal length"));
+        c.focal = focal.toString();
+        const QStringList ends = c.focal.split(QLatin1Char('-'));
+        if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), plainNumber))
+            return missing(QStringLiteral("focal length"));
+        const QString range = QStringLiteral("%1 to %2 mm").arg(kMinFocal).arg(kMaxFocal);
+        for (const QString& end : ends) {
+            const double f = end.toDouble();
+            if (f < kMinFocal || f > kMaxFocal)
+                return outOfRange(QStringLiteral("focal length"), c.focal + QStringLiteral(" mm"), range);
+        }
+        const std::optional<int> zoom = wholeNumber(o_.value(kZoomKey));
+        if (!zoom)
+            return missing(QStringLiteral("zoom position"));
+        c.zoomFocal = *zoom;
+        if (ends.size() == 1) {
+            if (c.zoomFocal != 0)
+                return outOfRange(QStringLiteral("zoom position"), QString::number(c.zoomFocal) + QStringLiteral(" mm"),
+                                  QStringLiteral("0 for a prime lens"));
+            return std::nullopt;
+        }
+        // The focal box reads the whole millimetres of each end.
+        const int wide = static_cast<int>(ends[0].toDouble());
+        const int tele = static_cast<int>(ends[1].toDouble());
+        if (wide >= tele)
+            return missing(QStringLiteral("zoom range"));
+        if (c.zoomFocal < wide || c.zoomFocal > tele)
+            return outOfRange(QStringLiteral("zoom position"), QString::number(c.zoomFocal) + QStringLiteral(" mm"),
+                              QStringLiteral("%1 to %2 mm").arg(wide).arg(tele));
+        return std::nullopt;
+    }
+
+    const QJsonObject& o_;
+};
+
+} // namespace
+
+const std::array<QString, Configuration::kToggleCount>& toggleNames()
+{
+    static const std::array<QString, Configuration::kToggleCount> names{
+        QStringLiteral("DoF coloured"), QStringLiteral("3D effect"), QStringLiteral("Background"),
+        QStringLiteral("Realtime Blur"), QStringLiteral("Gradient effect")};
+    return names;
+}
+
+QByteArray writeConfiguration(const Configuration& c)
+{
+    QJsonObject toggles;
+    for (std::size_t i = 0; i < c.toggles.size(); ++i)
+        toggles.insert(toggleNames()[i], c.toggles[i]);
+    QJsonObject o;
+    o.insert(kFormatKey, kFormatName);
+    o.insert(kVersionKey, Configuration::kVersion);
+    o.insert(kCameraKey, c.camera);
+    o.insert(kFocalKey, c.focal);
+    o.insert(kZoomKey, c.zoomFocal);
+    o.insert(kApertureKey, c.aperture);
+    o.insert(kDistanceKey, c.distance);
+    o.insert(kCocModeKey, c.cocMode);
+    o.insert(kCalculatedKey, c.calculatedCoC);
+    o.insert(kTogglesKey, toggles);
+    o.insert(kUnitKey, c.unit == DistanceUnit::Feet ? kFeet : kMetres);
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+ConfigurationRead readConfiguration(QByteArrayView bytes)
+{
+    const QString notOne = QStringLiteral("This file is not a Tavlor configuration.");
+    if (bytes.size() > kMaxFileSize)
+        return {std::nullopt, notOne};
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return {std::nullopt, notOne};
+    const QJsonObject o = doc.object();
+    if (o.value(kFormatKey) != QJsonValue(kFormatName))
+        return {std::nullopt, notOne};
+    const std::optional<int> version = wholeNumber(o.value(kVersionKey));
+    if (!version || *version < 1)
+        return {std::nullopt, notOne};
+    if (*version > Configuration::kVersion)
+        return {std::nullopt, QStringLiteral("This configuration was written by a newer Tavlor (format version %1); "
+                                             "this one reads version %2.")
+                                  .arg(*version)
+                                  .arg(Configuration::kVersion)};
+    return Reader(o).read();
+}
+
+QString withPointSeparator(const QString& localeText)
+{
+    QString text = localeText.trimmed();
+    text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    return text;
+}
+
+} // namespace tavlor
