@@ -142,6 +142,9 @@ void MenuBar1::buildToolsMenu()
     addSeparator(tools, QStringLiteral("ToolsUnitsSeparator"));
     addItem(tools, QStringLiteral("ToolsDistancesInFeet"), QStringLiteral("Distances in feet"))->setCheckable(true);
     addItem(tools, QStringLiteral("ToolsPlanner"), QStringLiteral("Planner..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    addSeparator(tools, QStringLiteral("ToolsDocumentsSeparator"));
+    addItem(tools, QStringLiteral("ToolsDofChart"), QStringLiteral("Depth-of-field chart..."));
+    addItem(tools, QStringLiteral("ToolsHyperfocalTable"), QStringLiteral("Hyperfocal table..."));
 }
 
 void MenuBar1::buildHelpMenu() { addTopMenu(QStringLiteral("HelpMenu"), QStringLiteral("Aide")); }

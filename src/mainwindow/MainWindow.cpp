@@ -7,6 +7,8 @@
 #include "CocModes.h"
 #include "Dialogs.h"
 #include "DistanceUnits.h"
+#include "Documents.h"
+#include "MainWindowDocuments.h"
 #include "WindowPlacement.h"
 #include "MenuBar1.h"
 #include "SplashWindow.h"
@@ -359,6 +361,9 @@ MainWindow::MainWindow()
         setMenuBar(bar);
         AddMenuHandlers(*bar, *this);
     }
+    documents_ = makeDocumentHost(*this);
+    if (MenuBar1* bar = MenuBar1::shared())
+        AddDocumentHandlers(*bar, *documents_);
 
     static const bool contentRead = [] {
         QAccessible::installFactory(contentFactory);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace tavlor {
 class ChangeAnnouncer;
 
 class Canvas;
+class DocumentHost;
 class CustomCanvasSlider;
 class CustomCheckBox;
 
@@ -97,6 +99,9 @@ public:
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
 
+    // What the file commands, the chart and the table reach of this window.
+    DocumentHost& documents() { return *documents_; }
+
     QLabel* resultLabel(ResultLabel label) const { return results_[static_cast<std::size_t>(label)]; }
 
     // WindowFields
@@ -169,6 +174,7 @@ private:
     // The camera picture last shown (null: none, the "no picture" picture shows).
     QImage cameraPicture_;
     ChangeAnnouncer* announcer_ = nullptr;
+    std::unique_ptr<DocumentHost> documents_;
 };
 
 } // namespace tavlor

@@ -113,9 +113,10 @@ void TestMenus::menusAsBuilt_data()
     QTest::newRow("tools") << "ToolsMenu" << "Tools"
                            << QStringList{"gotohyperfocalMenu", "ToolsEnternewdistance", "Tools", "ToolsCocMode",
                                           "ToolsCalculateCoC", "ToolsUnitsSeparator", "ToolsDistancesInFeet",
-                                          "ToolsPlanner"}
+                                          "ToolsPlanner", "ToolsDocumentsSeparator", "ToolsDofChart", "ToolsHyperfocalTable"}
                            << QStringList{"Go to hyperfocal", "Set distance...", "", "CoC Mode", "CoC calculator...",
-                                          "", "Distances in feet", "Planner..."};
+                                          "", "Distances in feet", "Planner...", "", "Depth-of-field chart...",
+                                          "Hyperfocal table..."};
     QTest::newRow("help") << "HelpMenu" << "Aide" << QStringList{} << QStringList{};
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tavlor {
+
+class DocumentHost;
+class MenuBar1;
+
+// Registers the file commands and the two tools windows on the menu bar: "Open
+// configuration...", "Save configuration...", "Print configuration...", "Depth-of-field
+// chart..." and "Hyperfocal table...". Every handler reports the command as handled.
+void AddDocumentHandlers(MenuBar1& menuBar, DocumentHost& host);
+
+// The commands themselves, as the menu runs them.
+void saveConfiguration(DocumentHost& host);
+void openConfiguration(DocumentHost& host);
+void printConfiguration(DocumentHost& host);
+
+} // namespace tavlor

@@ -1,0 +1,96 @@
+#include "FileChooser.h"
+
+#include "Configuration.h"
+#include "Feedback.h"
+#include "Formatting.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace tavlor {
+namespace {
+
+class DesktopChooser final : public FileChooser {
+public:
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, startFolder(), filter);
+    }
+
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
+                         const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, QDir(startFolder()).filePath(proposedName), filter);
+    }
+
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static QString startFolder()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return documents.isEmpty() ? QDir::homePath() : documents;
+    }
+};
+
+DesktopChooser g_desktop;
+FileChooser* g_chooser = nullptr;
+
+} // namespace
+
+FileChooser& fileChooser() { return g_chooser ? *g_chooser : g_desktop; }
+
+FileChooser* setFileChooser(FileChooser* chooser)
+{
+    FileChooser* previous = g_chooser;
+    g_chooser = chooser;
+    return previous;
+}
+
+std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("it is a folder");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+bool writeWholeFileOrTell(const QString& path, const QByteArray& bytes)
+{
+    const std::optional<QString> problem = writeWholeFile(path, bytes);
+    if (!problem)
+        return true;
+    feedback().beep();
+    feedback().message(QStringLiteral("\u201C%1\u201D could not be saved: %2.")
+                           .arg(QDir::toNativeSeparators(path), *problem));
+    return false;
+}
+
+QString proposedFileName(const QString& camera, int focal, double aperture, const QString& extension)
+{
+    QString name = QStringLiteral("%1 %2 mm f%3").arg(camera.simplified()).arg(focal).arg(withPointSeparator(plainText(aperture)));
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    return name + QLatin1Char('.') + extension;
+}
+
+} // namespace tavlor

@@ -1,0 +1,172 @@
+#include "MainWindowDocuments.h"
+
+#include "Canvas.h"
+#include "CocModes.h"
+#include "CustomCanvasSlider.h"
+#include "CustomCheckBox.h"
+#include "EngineState.h"
+#include "Formatting.h"
+#include "MainWindow.h"
+#include "MenuBar1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace tavlor {
+namespace {
+
+class WindowDocuments final : public DocumentHost {
+public:
+    explicit WindowDocuments(MainWindow& w) : w_(w) {}
+
+    QWidget* documentParent() override { return &w_; }
+
+    Configuration currentConfiguration() const override
+    {
+        const EngineModule& e = Module_engines;
+        Configuration c;
+        c.camera = w_.PopupMenu1->currentText();
+        // What the pass computes with, in the form the boxes take: whole millimetres, and the
+        // aperture as the box shows it when that is a plain number ("3.0" stays "3.0").
+        if (zoom())
+            c.focal = QStringLiteral("%1-%2").arg(w_.SliderFocalRange->minimum()).arg(w_.SliderFocalRange->maximum());
+        else
+            c.focal = QString::number(e.gFocale);
+        c.zoomFocal = zoom() ? w_.SliderFocalRange->value() : 0;
+        static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+        const QString box = withPointSeparator(w_.apertureBoxText());
+        c.aperture = plain.match(box).hasMatch() && box.toDouble() == e.gOuverture ? box : withPointSeparator(plainText(e.gOuverture));
+        c.distance = e.gDistance;
+        c.cocMode = mainWindowState.gCoC_type;
+        c.calculatedCoC = mainWindowState.calculatedCoC;
+        const auto t = toggles();
+        for (std::size_t i = 0; i < t.size(); ++i)
+            c.toggles[i] = t[i]->value;
+        c.unit = distanceUnit();
+        return c;
+    }
+
+    bool hasCamera(const QString& name) const override { return cameraIndex(name) >= 0; }
+
+    void applyConfiguration(const Configuration& c) override
+    {
+        // In the order a person would go: camera (which may preset the lens), unit, lens,
+        // aperture, focus distance (as the distance popup sets it), toggles, and the CoC mode last:
+        // choosing a mode sets the viewfinder's frame up for the focal length and distance in
+        // force, so the frame is the same whatever the window showed before.
+        const int camera = cameraIndex(c.camera);
+        if (camera >= 0 && camera != w_.PopupMenu1->currentIndex())
+            w_.PopupMenu1->setCurrentIndex(camera);
+
+        if (distanceUnit() != c.unit) {
+            setDistanceUnit(c.unit);
+            if (MenuBar1* bar = MenuBar1::shared())
+                bar->DistancesInFeet()->setChecked(distancesInFeet());
+            w_.distanceUnitChanged();
+        }
+
+        if (w_.ComboBox2->isEnabled())
+            w_.ComboBox2->setEditText(withLocaleSeparator(c.focal));
+        if (c.zoomFocal > 0 && w_.SliderFocalRange->isEnabled())
+            w_.SliderFocalRange->setValue(c.zoomFocal);
+        w_.ComboBox1->setEditText(withLocaleSeparator(c.aperture));
+
+        const double scale = Module_engines.gSliderScale;
+        Module_engines.gDistance = std::clamp(c.distance, w_.sliderLimitMinimum() / scale, w_.sliderMaximum() / scale);
+        w_.distanceEntered(Module_engines.gDistance);
+
+        const auto t = toggles();
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i]->value == c.toggles[i])
+                continue;
+            t[i]->value = c.toggles[i];
+            t[i]->update();
+            t[i]->currentaction();
+        }
+
+        mainWindowState.calculatedCoC = c.calculatedCoC;
+        if (c.cocMode == kCocCalculated)
+            w_.useCalculatedCoC(c.calculatedCoC);
+        else
+            MenuCoCtype_check(w_, c.cocMode);
+    }
+
+    PrintedConfiguration printedConfiguration() const override
+    {
+        using L = ResultLabel;
+        const EngineModule& e = Module_engines;
+        PrintedConfiguration p;
+        p.heading = QStringLiteral("Tavlor: ") + w_.PopupMenu1->currentText();
+        auto text = [this](L label) { return w_.resultLabel(label)->text(); };
+        QString focal = QString::number(e.gFocale) + QStringLiteral(" mm");
+        if (zoom())
+            focal += QStringLiteral(" (zoom %1-%2 mm)").arg(w_.SliderFocalRange->minimum()).arg(w_.SliderFocalRange->maximum());
+        p.lines = {
+            {QStringLiteral("Camera"), w_.PopupMenu1->currentText()},
+            {QStringLiteral("Focal length"), focal},
+            {QStringLiteral("Aperture"), QStringLiteral("f/") + plainText(e.gOuverture)},
+            {QStringLiteral("Circle of confusion"), w_.Label12->text() + QStringLiteral(" (") + w_.Label12->toolTip() + QLatin1Char(')')},
+            {QStringLiteral("Focus point"), text(L::Label22)},
+            {QStringLiteral("Start focus"), text(L::Label17)},
+            {QStringLiteral("End focus"), text(L::Label18)},
+            {QStringLiteral("Depth of field"), text(L::Label19)},
+            {QStringLiteral("In front of the subject"), text(L::LabelEspaceAvant)},
+            {QStringLiteral("Behind the subject"), text(L::LabelEspaceApres)},
+            {QStringLiteral("Hyperfocal distance"), text(L::Label16)},
+            {QStringLiteral("Angles of view"), text(L::Label_Angle)},
+            {QStringLiteral("Crop factor"), text(L::factorCrop).section(QLatin1Char(':'), 1).trimmed()},
+            {QStringLiteral("24x36 equivalent"), text(L::factorFocale).section(QLatin1Char(':'), 1).trimmed()},
+            {QStringLiteral("Real frame"), w_.Label_Cadre->text()},
+        };
+        p.scene = w_.Canvas1->backdrop();
+        p.ruler = w_.Canvas2->backdrop();
+        p.viewfinder = w_.CanvasViseur->backdrop();
+        return p;
+    }
+
+    LensState lens() const override
+    {
+        const EngineModule& e = Module_engines;
+        LensState l;
+        l.camera = w_.PopupMenu1->currentText();
+        l.focal = e.gFocale;
+        if (zoom())
+            l.zoom = std::make_pair(w_.SliderFocalRange->minimum(), w_.SliderFocalRange->maximum());
+        l.aperture = e.gOuverture;
+        l.coc = e.gCoC;
+        l.focus = e.gDistance;
+        // A built-in lens opens as far as its maker says; any other lens is taken to reach f/1.4,
+        // or the aperture in force when that is wider.
+        const CameraProfile* profile = w_.selectedProfile();
+        const QString fixed = profile ? profile->fixedAperture : QString();
+        l.widestAperture = fixed.isEmpty() ? std::min(1.4, e.gOuverture) : leadingValue(fixed);
+        l.reaches32 = e.gOuverture > 22;
+        return l;
+    }
+
+private:
+    bool zoom() const { return w_.SliderFocalRange->isEnabled(); }
+
+    int cameraIndex(const QString& name) const
+    {
+        const int i = w_.PopupMenu1->findText(name, Qt::MatchExactly);
+        return i >= 0 && w_.PopupMenu1->itemData(i).isValid() ? i : -1;
+    }
+
+    std::array<CustomCheckBox*, Configuration::kToggleCount> toggles() const
+    {
+        return {w_.PdCcolor, w_.Back3D, w_.BackGround, w_.FlouEngine, w_.dynamicflou};
+    }
+
+    MainWindow& w_;
+};
+
+} // namespace
+
+std::unique_ptr<DocumentHost> makeDocumentHost(MainWindow& window) { return std::make_unique<WindowDocuments>(window); }
+
+} // namespace tavlor

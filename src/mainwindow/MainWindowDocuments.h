@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DocumentHost.h"
+
+#include <memory>
+
+namespace tavlor {
+
+class MainWindow;
+
+// The main window as the file commands, the chart and the table see it: its inputs read as a
+// configuration and set again through its own controls, its texts and pictures for printing.
+std::unique_ptr<DocumentHost> makeDocumentHost(MainWindow& window);
+
+} // namespace tavlor
