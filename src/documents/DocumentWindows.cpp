@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavlor {
@@ -226,8 +227,9 @@ HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host) : QWidget(host.
     layout->addLayout(row);
 
     refresh();
-    resize(std::min(980, table_->horizontalHeader()->length() + table_->verticalHeader()->width() + 60),
-           std::min(720, table_->verticalHeader()->length() + heading_->sizeHint().height() + 140));
+    table_->horizontalHeader()->setMinimumSectionSize(90);
+    resize(std::clamp(table_->horizontalHeader()->length() + table_->verticalHeader()->width() + 60, 520, 980),
+           std::min(720, table_->verticalHeader()->length() + heading_->sizeHint().height() + 160));
     listener_ = addCalculationListener([this] { refresh(); });
 }
 
@@ -280,7 +282,8 @@ void HyperfocalTableWindow::print()
     const PocketTableModel m = pocketTableModel(host_.lens());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(localePageLayout(pocketTableLandscape(m)));
-    printer.setDocName(m.heading);
+    const LensState lens = host_.lens();
+    printer.setDocName(proposedFileName(lens.camera, lens.focal, lens.aperture, QString()).chopped(1));
     if (!fileChooser().choosePrinter(this, printer))
         return;
     printOnePage(printer, [&m](QPainter& p, const QRectF& page) { paintPocketTable(p, page, m); });

@@ -66,9 +66,11 @@ void openConfiguration(DocumentHost& host)
 void printConfiguration(DocumentHost& host)
 {
     const PrintedConfiguration content = host.printedConfiguration();
+    const LensState lens = host.lens();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(localePageLayout(false));
-    printer.setDocName(content.heading);
+    // Printing to a file proposes the document's name as the file's.
+    printer.setDocName(proposedFileName(lens.camera, lens.focal, lens.aperture, QString()).chopped(1));
     if (!fileChooser().choosePrinter(host.documentParent(), printer))
         return;
     printOnePage(printer, [&content](QPainter& p, const QRectF& page) { paintConfigurationPage(p, page, content); });

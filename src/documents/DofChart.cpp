@@ -20,11 +20,12 @@ namespace {
 // farthest; above it a band holds what is farther still, up to infinity.
 constexpr double kYLowest = 0.2;
 constexpr double kYHighest = 100;
-constexpr double kInfinityBand = 18;
+constexpr double kInfinityBand = 30;
 
 const QColor kCurveColours[] = {QColor(0x1f, 0x5f, 0xb4), QColor(0x2e, 0x9a, 0x4a), QColor(0xb0, 0x5a, 0x1e)};
 const QColor kFocusColour(0xe0, 0x70, 0x00);
-const QColor kGridColour(0xdd, 0xdd, 0xdd);
+const QColor kGridColour(0xcc, 0xcc, 0xcc);
+const QColor kZoneColour(0xde, 0xe7, 0xf4);
 
 struct Plot {
     QRectF r; // the plotting area; its top kInfinityBand pixels are the band for "beyond"
@@ -75,7 +76,19 @@ QFont chartFont(int pixels, bool bold = false)
     return f;
 }
 
-QString apertureName(double n) { return QStringLiteral("f/") + formatString(n, QStringLiteral("#.#")); }
+// The aperture in force as the box shows it; the ones closed down from it to a tenth.
+QString apertureName(double n, bool inForce = true)
+{
+    return QStringLiteral("f/") + (inForce ? plainText(n) : formatString(n, QStringLiteral("#.#")));
+}
+
+// A label on a white ground, so that no line of the chart runs through it.
+void drawLabel(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    const QRectF used = painter.boundingRect(box, flags, text).adjusted(-3, 0, 3, 0);
+    painter.fillRect(used, Qt::white);
+    painter.drawText(box, flags, text);
+}
 
 } // namespace
 
@@ -134,12 +147,32 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
         painter.setPen(QPen(kCurveColours[i], 2.5));
         painter.drawLine(QPointF(legendX, area.top() + 37), QPointF(legendX + 22, area.top() + 37));
         painter.setPen(Qt::black);
-        const QString text = apertureName(model.curves[i].aperture) + QString::fromLatin1(stopNames[i]);
+        const QString text = apertureName(model.curves[i].aperture, i == 0) + QString::fromLatin1(stopNames[i]);
         const QRectF where(legendX + 28, area.top() + 29, 200, 16);
         QRectF used;
         painter.drawText(where, Qt::AlignLeft | Qt::AlignVCenter, text, &used);
         legendX = used.right() + 24;
     }
+
+    // The band of distances beyond the axis, up to infinity.
+    painter.fillRect(QRectF(p.r.left(), p.r.top(), p.r.width(), kInfinityBand), QColor(0xf3, 0xf3, 0xf3));
+    painter.save();
+    painter.setClipRect(QRectF(p.r.left(), p.top() - kInfinityBand / 2, p.r.width(), p.r.bottom() - p.top() + kInfinityBand / 2));
+    // The zone in focus for the aperture in force, under the grid. Its colour is the curve's
+    // blended with white beforehand: some SVG viewers ignore a fill's opacity.
+    if (!model.curves.empty()) {
+        const auto& s = model.curves.front().samples;
+        QPolygonF zone;
+        for (const ChartSample& c : s)
+            zone << QPointF(p.x(c.focus), p.y(c.near));
+        for (auto it = s.rbegin(); it != s.rend(); ++it)
+            zone << QPointF(p.x(it->focus), p.y(it->far));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kZoneColour);
+        painter.drawPolygon(zone);
+        painter.setBrush(Qt::NoBrush);
+    }
+    painter.restore();
 
     // Grid, axes and their figures.
     painter.setFont(chartFont(11));
@@ -156,8 +189,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
         painter.drawText(QRectF(area.left(), p.y(t) - 8, p.r.left() - area.left() - 6, 16),
                          Qt::AlignRight | Qt::AlignVCenter, tickLabel(t));
     }
-    painter.setPen(kGridColour);
-    painter.drawLine(QPointF(p.r.left(), p.y(-1)), QPointF(p.r.right(), p.y(-1)));
+    painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    painter.drawLine(QPointF(p.r.left(), p.top()), QPointF(p.r.right(), p.top()));
     painter.setPen(Qt::black);
     painter.setFont(chartFont(15));
     painter.drawText(QRectF(area.left(), p.y(-1) - 9, p.r.left() - area.left() - 6, 18), Qt::AlignRight | Qt::AlignVCenter,
@@ -170,28 +203,14 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
     painter.rotate(-90);
     painter.drawText(QRectF(-120, -8, 240, 16), Qt::AlignCenter, QStringLiteral("Near and far limits"));
     painter.restore();
-    painter.drawRect(QRectF(p.r.left(), p.top(), p.r.width(), p.r.bottom() - p.top()));
+    painter.drawRect(p.r);
 
     painter.setClipRect(p.r.adjusted(-3, -3, 3, 3));
     // The focus line: where near and far meet the subject.
     painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     painter.drawLine(QPointF(p.x(kChartNearest), p.y(kChartNearest)), QPointF(p.x(kChartFarthest), p.y(kChartFarthest)));
 
-    // The zone in focus for the aperture in force, then every aperture's two curves.
-    if (!model.curves.empty()) {
-        const auto& s = model.curves.front().samples;
-        QPolygonF zone;
-        for (const ChartSample& c : s)
-            zone << QPointF(p.x(c.focus), p.y(c.near));
-        for (auto it = s.rbegin(); it != s.rend(); ++it)
-            zone << QPointF(p.x(it->focus), p.y(it->far));
-        painter.setPen(Qt::NoPen);
-        QColor fill = kCurveColours[0];
-        fill.setAlpha(38);
-        painter.setBrush(fill);
-        painter.drawPolygon(zone);
-        painter.setBrush(Qt::NoBrush);
-    }
+    // Every aperture's two curves.
     for (std::size_t i = model.curves.size(); i-- > 0;) {
         QPainterPath near, far;
         const auto& s = model.curves[i].samples;
@@ -212,6 +231,18 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
     }
     painter.setClipping(false);
 
+    // The main window's focus distance and its limits.
+    if (!model.curves.empty() && model.focus >= kChartNearest && model.focus <= kChartFarthest) {
+        const double H = model.curves.front().hyperfocal;
+        const double x = p.x(model.focus);
+        painter.setPen(QPen(kFocusColour, 2));
+        painter.drawLine(QPointF(x, p.r.top()), QPointF(x, p.r.bottom()));
+        painter.setBrush(kFocusColour);
+        painter.drawEllipse(QPointF(x, p.y(nearLimit(H, model.focus))), 4, 4);
+        painter.drawEllipse(QPointF(x, p.y(farLimit(H, model.focus))), 4, 4);
+        painter.setBrush(Qt::NoBrush);
+    }
+
     // The hyperfocal distance of the aperture in force, marked and named.
     if (!model.curves.empty()) {
         const double H = model.curves.front().hyperfocal;
@@ -224,25 +255,13 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
             painter.drawLine(QPointF(x, p.r.top()), QPointF(x, p.r.bottom()));
             painter.setPen(kCurveColours[0]);
             const bool right = x < p.r.center().x();
-            painter.drawText(QRectF(right ? x + 5 : x - 205, p.r.top() + kInfinityBand + 2, 200, 16),
-                             (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, label);
+            drawLabel(painter, QRectF(right ? x + 6 : x - 206, p.r.top() + kInfinityBand + 3, 200, 16),
+                      (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, label);
         } else {
             const QString arrow = H > kChartFarthest ? label + QStringLiteral(" \u2192") : QStringLiteral("\u2190 ") + label;
-            painter.drawText(QRectF(p.r.left() + 6, p.r.top() + kInfinityBand + 2, p.r.width() - 12, 16),
-                             (H > kChartFarthest ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, arrow);
+            drawLabel(painter, QRectF(p.r.left() + 6, p.r.top() + kInfinityBand + 3, p.r.width() - 12, 16),
+                      (H > kChartFarthest ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, arrow);
         }
-    }
-
-    // The main window's focus distance and its limits.
-    if (!model.curves.empty() && model.focus >= kChartNearest && model.focus <= kChartFarthest) {
-        const double H = model.curves.front().hyperfocal;
-        const double x = p.x(model.focus);
-        painter.setPen(QPen(kFocusColour, 2));
-        painter.drawLine(QPointF(x, p.r.top()), QPointF(x, p.r.bottom()));
-        painter.setBrush(kFocusColour);
-        painter.drawEllipse(QPointF(x, p.y(nearLimit(H, model.focus))), 4, 4);
-        painter.drawEllipse(QPointF(x, p.y(farLimit(H, model.focus))), 4, 4);
-        painter.setBrush(Qt::NoBrush);
     }
 
     // A cursor and its values.

@@ -38,7 +38,7 @@ private:
     static QString startFolder()
     {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return documents.isEmpty() ? QDir::homePath() : documents;
+        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
     }
 };
 

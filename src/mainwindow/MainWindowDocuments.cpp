@@ -120,7 +120,7 @@ public:
             {QStringLiteral("Angles of view"), text(L::Label_Angle)},
             {QStringLiteral("Crop factor"), text(L::factorCrop).section(QLatin1Char(':'), 1).trimmed()},
             {QStringLiteral("24x36 equivalent"), text(L::factorFocale).section(QLatin1Char(':'), 1).trimmed()},
-            {QStringLiteral("Real frame"), w_.Label_Cadre->text()},
+            {QStringLiteral("Real frame"), w_.Label_Cadre->text().section(QLatin1Char(':'), 1).trimmed()},
         };
         p.scene = w_.Canvas1->backdrop();
         p.ruler = w_.Canvas2->backdrop();
