@@ -31,8 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The libraries come from dpkg-shlibdeps (package dpkg-dev): Qt with its platform plugins (xcb
-# ships in libqt6gui6), Qt Multimedia and, through it, the PulseAudio client that plays the
-# toggle click, and libmpg123 that decodes it. No media backend is needed. The one thing read
+# ships in libqt6gui6), Qt Print Support and Qt SVG for printing and the chart's exports, Qt
+# Multimedia and, through it, the PulseAudio client that plays the toggle click, and libmpg123
+# that decodes it. No media backend is needed. The one thing read
 # at run time that no linker sees is the interface font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")

@@ -67,19 +67,26 @@ void ChartView::setModel(ChartModel model)
 {
     model_ = std::move(model);
     if (cursor_)
-        Q_EMIT cursorMoved(chartReadout(model_, *cursor_));
+        announceCursor();
     update();
 }
 
 void ChartView::setCursorDistance(double metres)
 {
     cursor_ = std::clamp(metres, kChartNearest, kChartFarthest);
+    announceCursor();
+    update();
+}
+
+void ChartView::announceCursor()
+{
     const QString readout = chartReadout(model_, *cursor_);
+    if (readout == accessibleDescription())
+        return;
     setAccessibleDescription(readout);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
     Q_EMIT cursorMoved(readout);
-    update();
 }
 
 void ChartView::paintEvent(QPaintEvent*)

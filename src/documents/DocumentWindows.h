@@ -35,6 +35,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The values at the cursor to the label and to assistive technology, when they changed.
+    void announceCursor();
+
     ChartModel model_;
     std::optional<double> cursor_;
 };

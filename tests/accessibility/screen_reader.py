@@ -210,29 +210,36 @@ class Session:
         return acc
 
 
-def main():
+def open_program(s):
+    """Starts the accessibility bus and the program in session `s`, and waits until the program
+    is on the bus with its first results. Returns the program's process."""
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
-    s = Session()
     env = dict(os.environ)
+    s.start([LAUNCHER, "--launch-immediately"], env)
+    # Qt asks the accessibility bus whether a screen reader is on; this says yes at once.
+    app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = s.start([PROGRAM], app_env)
+
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def tavlor_ready():
+        if program.poll() is not None:
+            raise Failure("the program ended at start with code %s" % program.returncode)
+        for app in desktop:
+            if app is not None and app.name == "Tavlor":
+                s.app = app
+                return s.window() and s.result("Hyperfocal distance").queryText().characterCount > 0 \
+                    and text_of(s.result("Near limit of sharpness")) != "Sans_titre"
+        return False
+    wait_for("the program on the accessibility bus with its first results", tavlor_ready,
+             STARTUP_TIMEOUT)
+    return program
+
+
+def main():
+    s = Session()
     try:
-        s.start([LAUNCHER, "--launch-immediately"], env)
-        # Qt asks the accessibility bus whether a screen reader is on; this says yes at once.
-        app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program = s.start([PROGRAM], app_env)
-
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def tavlor_ready():
-            if program.poll() is not None:
-                raise Failure("the program ended at start with code %s" % program.returncode)
-            for app in desktop:
-                if app is not None and app.name == "Tavlor":
-                    s.app = app
-                    return s.window() and s.result("Hyperfocal distance").queryText().characterCount > 0 \
-                        and text_of(s.result("Near limit of sharpness")) != "Sans_titre"
-            return False
-        wait_for("the program on the accessibility bus with its first results", tavlor_ready,
-                 STARTUP_TIMEOUT)
+        program = open_program(s)
 
         for kind in ("object:text-changed", "object:property-change:accessible-name",
                      "object:state-changed:checked", "object:property-change:accessible-value"):
