@@ -169,10 +169,11 @@ DofChartWindow::DofChartWindow(DocumentHost& host) : QWidget(host.documentParent
     layout->addLayout(row);
 
     refresh();
-    listener_ = addCalculationListener([this] { refresh(); });
+    // Follows the main window: every pass ends in a refresh, until this window closes.
+    connect(&calculationPasses(), &CalculationPasses::passEnded, this, [this] { refresh(); });
 }
 
-DofChartWindow::~DofChartWindow() { removeCalculationListener(listener_); }
+DofChartWindow::~DofChartWindow() = default;
 
 void DofChartWindow::refresh() { view_->setModel(chartModel(host_.lens(), oneStop_->isChecked(), twoStops_->isChecked())); }
 
@@ -237,10 +238,11 @@ HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host) : QWidget(host.
     table_->horizontalHeader()->setMinimumSectionSize(90);
     resize(std::clamp(table_->horizontalHeader()->length() + table_->verticalHeader()->width() + 60, 520, 980),
            std::min(720, table_->verticalHeader()->length() + heading_->sizeHint().height() + 160));
-    listener_ = addCalculationListener([this] { refresh(); });
+    // Follows the main window: every pass ends in a refresh, until this window closes.
+    connect(&calculationPasses(), &CalculationPasses::passEnded, this, [this] { refresh(); });
 }
 
-HyperfocalTableWindow::~HyperfocalTableWindow() { removeCalculationListener(listener_); }
+HyperfocalTableWindow::~HyperfocalTableWindow() = default;
 
 void HyperfocalTableWindow::refresh()
 {

@@ -70,7 +70,6 @@ private:
     QLabel* readout_ = nullptr;
     QCheckBox* oneStop_ = nullptr;
     QCheckBox* twoStops_ = nullptr;
-    int listener_ = 0;
 };
 
 // The pocket hyperfocal table window of the Tools menu. It follows the main window, and
@@ -94,7 +93,6 @@ private:
     DocumentHost& host_;
     QLabel* heading_ = nullptr;
     QTableWidget* table_ = nullptr;
-    int listener_ = 0;
 };
 
 } // namespace tavlor

@@ -1,5 +1,6 @@
 #include "MainWindowDocuments.h"
 
+#include "CameraSelection.h"
 #include "Canvas.h"
 #include "CocModes.h"
 #include "CustomCanvasSlider.h"
@@ -151,10 +152,20 @@ public:
 private:
     bool zoom() const { return w_.SliderFocalRange->isEnabled(); }
 
+    // The menu entry of the camera a file names: its own text, or, for a body that now shares
+    // its row with others ("Sony A7 III" in "Sony A7 III / A7C"), the row that serves it, so a
+    // file outlives a row's gaining a name.
     int cameraIndex(const QString& name) const
     {
         const int i = w_.PopupMenu1->findText(name, Qt::MatchExactly);
-        return i >= 0 && w_.PopupMenu1->itemData(i).isValid() ? i : -1;
+        if (i >= 0 && w_.PopupMenu1->itemData(i).isValid())
+            return i;
+        const QSet<QString> makers = cameraMakers();
+        for (int j = 0; j < w_.PopupMenu1->count(); ++j)
+            if (w_.PopupMenu1->itemData(j).isValid() &&
+                cameraNames(w_.PopupMenu1->itemText(j), makers).contains(name, Qt::CaseInsensitive))
+                return j;
+        return -1;
     }
 
     std::array<CustomCheckBox*, Configuration::kToggleCount> toggles() const

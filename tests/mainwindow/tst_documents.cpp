@@ -207,6 +207,7 @@ private Q_SLOTS:
     void badFileLeavesTheWindow_data();
     void badFileLeavesTheWindow();
     void unknownCameraAppliesTheRest();
+    void cameraFoundByAnyOfItsRowsNames();
     void failedWriteLeavesNoFile_data();
     void failedWriteLeavesNoFile();
     void printsOnePage_data();
@@ -242,7 +243,7 @@ void TestDocuments::savedAndOpenedAgain_data()
     QTest::addColumn<Hand>("hand");
     QTest::newRow("sensor") << Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("50"), 0, QStringLiteral("4.5"), 3.0};
     QTest::newRow("film") << Hand{QStringLiteral("6x7 film 56 x 69.5"), QStringLiteral("105"), 0, QStringLiteral("3.0"), 5.5, 0, 0, 0};
-    QTest::newRow("phone, pixel CoC") << Hand{QStringLiteral("Apple iPhone 14 Pro"), QString(), 0, QStringLiteral("1.78"), 1.2, kCocPixels};
+    QTest::newRow("phone, pixel CoC") << Hand{QStringLiteral("Apple iPhone 14 Pro / 14 Pro Max"), QString(), 0, QStringLiteral("1.78"), 1.2, kCocPixels};
     QTest::newRow("zoom, alternative CoC") << Hand{QStringLiteral("Canon EOS 5D Mark IV"), QStringLiteral("24-70"), 35,
                                                    QStringLiteral("2.8"), 12.345, kCocAlternative, 0, 3};
     QTest::newRow("built-in zoom") << Hand{QStringLiteral("Canon PowerShot G7 X"), QString(), 20, QStringLiteral("4"), 2.0};
@@ -381,6 +382,28 @@ void TestDocuments::unknownCameraAppliesTheRest()
     QCOMPARE(w->ComboBox2->currentText(), QStringLiteral("28"));
     QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("5.6"));
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), distanceText(4));
+}
+
+// A file names a body; its row may since have taken other bodies' names beside it.
+void TestDocuments::cameraFoundByAnyOfItsRowsNames()
+{
+    setByHand(w, kOther);
+    Configuration c;
+    c.camera = QStringLiteral("Apple iPhone 14 Pro Max");
+    c.focal = QStringLiteral("7");
+    c.aperture = QStringLiteral("1.78");
+    c.distance = 2;
+    AnsweringChooser chooser;
+    chooser.answer = dir.filePath(QStringLiteral("later-name.tavlor"));
+    QFile file(chooser.answer);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(writeConfiguration(c));
+    file.close();
+
+    RecordingFeedback recorded;
+    MenuBar1::shared()->dispatch(QStringLiteral("OpenConfigurationMenu"));
+    QVERIFY2(recorded.events.size() <= 1, qPrintable(recorded.events.join(QLatin1Char('|'))));
+    QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Apple iPhone 14 Pro / 14 Pro Max"));
 }
 
 void TestDocuments::failedWriteLeavesNoFile_data()

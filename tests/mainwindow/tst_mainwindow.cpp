@@ -862,12 +862,17 @@ void TestMainWindow::menusByKeyboard()
     QCOMPARE(feet->text(QAccessible::Name), QStringLiteral("Distances in feet"));
     QVERIFY(feet->state().checkable);
     QVERIFY(!feet->state().checked);
+    // Two items begin with D: the first is chosen by Return.
     QTest::keyClick(openMenu(), Qt::Key_D);
+    QCOMPARE(openMenu()->activeAction(), bar->DistancesInFeet());
+    QTest::keyClick(openMenu(), Qt::Key_Return);
     QTRY_VERIFY(!openMenu());
     QVERIFY(distancesInFeet());
     QVERIFY(feet->state().checked);
+    bar->DistancesInFeet()->trigger();
+    QVERIFY(!distancesInFeet());
 
-    // Two items begin with C: the letter moves between them, Return chooses.
+    // C moves between the two items that begin with it; G, the only one, is chosen at once.
     QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(openMenu());
     QMenu* tools = openMenu();
@@ -875,9 +880,10 @@ void TestMainWindow::menusByKeyboard()
     QCOMPARE(tools->activeAction()->text(), QStringLiteral("CoC Mode"));
     QTest::keyClick(tools, Qt::Key_C);
     QCOMPARE(tools->activeAction()->text(), QStringLiteral("CoC calculator..."));
-    QTest::keyClick(tools, Qt::Key_D);
+    focusAt(8.0);
+    QTest::keyClick(tools, Qt::Key_G);
     QTRY_VERIFY(!openMenu());
-    QVERIFY(!distancesInFeet());
+    QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
 }
 
 void TestMainWindow::menuBarAndCocModes()
