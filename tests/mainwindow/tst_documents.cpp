@@ -206,8 +206,8 @@ private Q_SLOTS:
     void savedAndOpenedAgain();
     void badFileLeavesTheWindow_data();
     void badFileLeavesTheWindow();
-    void unknownCameraAppliesTheRest();
-    void cameraFoundByAnyOfItsRowsNames();
+    void cameraNamedByTheFile_data();
+    void cameraNamedByTheFile();
     void failedWriteLeavesNoFile_data();
     void failedWriteLeavesNoFile();
     void printsOnePage_data();
@@ -358,16 +358,31 @@ void TestDocuments::badFileLeavesTheWindow()
     QVERIFY(shown(w) == before);
 }
 
-void TestDocuments::unknownCameraAppliesTheRest()
+// A file names a body; the build may not know it, or its row may since have taken other
+// bodies' names beside it. Either way the rest of the file is applied.
+void TestDocuments::cameraNamedByTheFile_data()
 {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("menu"); // empty: the camera stays as it was
+    QTest::addColumn<QString>("problem"); // empty: opened without a message
+    QTest::newRow("unknown camera") << "Tavlor Imaginary 9000" << QString()
+                                    << "The camera \u201CTavlor Imaginary 9000\u201D";
+    QTest::newRow("a later name of a shared row") << "Sony A7C" << "Sony A7 III / A7C" << QString();
+}
+
+void TestDocuments::cameraNamedByTheFile()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, menu);
+    QFETCH(QString, problem);
     setByHand(w, kOther);
     Configuration c;
-    c.camera = QStringLiteral("Tavlor Imaginary 9000");
+    c.camera = named;
     c.focal = QStringLiteral("28");
     c.aperture = QStringLiteral("5.6");
     c.distance = 4;
     AnsweringChooser chooser;
-    chooser.answer = dir.filePath(QStringLiteral("unknown.tavlor"));
+    chooser.answer = dir.filePath(QStringLiteral("named.tavlor"));
     QFile file(chooser.answer);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(writeConfiguration(c));
@@ -375,35 +390,17 @@ void TestDocuments::unknownCameraAppliesTheRest()
 
     RecordingFeedback recorded;
     MenuBar1::shared()->dispatch(QStringLiteral("OpenConfigurationMenu"));
-    QCOMPARE(recorded.events.size(), 2);
-    QVERIFY(recorded.events[1].contains(QStringLiteral("The camera \u201CTavlor Imaginary 9000\u201D")));
-    QVERIFY(recorded.events[1].contains(QStringLiteral("every other setting applied")));
-    QCOMPARE(w->PopupMenu1->currentText(), kOther.camera);
+    if (problem.isEmpty()) {
+        QVERIFY2(recorded.events.isEmpty(), qPrintable(recorded.events.join(QLatin1Char('|'))));
+    } else {
+        QCOMPARE(recorded.events.size(), 2);
+        QVERIFY(recorded.events[1].contains(problem));
+        QVERIFY(recorded.events[1].contains(QStringLiteral("every other setting applied")));
+    }
+    QCOMPARE(w->PopupMenu1->currentText(), menu.isEmpty() ? kOther.camera : menu);
     QCOMPARE(w->ComboBox2->currentText(), QStringLiteral("28"));
     QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("5.6"));
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), distanceText(4));
-}
-
-// A file names a body; its row may since have taken other bodies' names beside it.
-void TestDocuments::cameraFoundByAnyOfItsRowsNames()
-{
-    setByHand(w, kOther);
-    Configuration c;
-    c.camera = QStringLiteral("Apple iPhone 14 Pro Max");
-    c.focal = QStringLiteral("7");
-    c.aperture = QStringLiteral("1.78");
-    c.distance = 2;
-    AnsweringChooser chooser;
-    chooser.answer = dir.filePath(QStringLiteral("later-name.tavlor"));
-    QFile file(chooser.answer);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(writeConfiguration(c));
-    file.close();
-
-    RecordingFeedback recorded;
-    MenuBar1::shared()->dispatch(QStringLiteral("OpenConfigurationMenu"));
-    QVERIFY2(recorded.events.size() <= 1, qPrintable(recorded.events.join(QLatin1Char('|'))));
-    QCOMPARE(w->PopupMenu1->currentText(), QStringLiteral("Apple iPhone 14 Pro / 14 Pro Max"));
 }
 
 void TestDocuments::failedWriteLeavesNoFile_data()
