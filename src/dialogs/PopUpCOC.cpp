@@ -1,5 +1,6 @@
 #include "PopUpCOC.h"
 
+#include "WindowPlacement.h"
 #include "LayoutText.h"
 
 #include "Assets.h"
@@ -123,8 +124,10 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
 
 PopUpCOC& PopUpCOC::showSheet(DialogHost& host)
 {
-    if (!g_sheet)
+    if (!g_sheet) {
         g_sheet = new PopUpCOC(host, host.hostWindow());
+        activateOwnerWhenClosed(*g_sheet);
+    }
     g_sheet->open();
     // Typing starts with the first size.
     g_sheet->TextField1->setFocus(Qt::OtherFocusReason);

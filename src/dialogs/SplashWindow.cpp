@@ -77,7 +77,6 @@ SplashWindow::SplashWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("splash"));
     // Its title and subtitle are drawn in its picture; assistive technology reads them here.
     setAccessibleName(QStringLiteral("About Tavlor"));
-    setAccessibleDescription(QStringLiteral("Tavlor, depth of field calculator"));
     setFixedSize(567, 250);
 
     Timer1 = new QTimer(this);
@@ -143,6 +142,8 @@ void SplashWindow::showAbout(QWidget* over)
     splash.belongTo(over, Qt::Popup);
     if (canPlaceTopLevels() || !over) {
         splash.exec();
+        if (over && over->isVisible())
+            over->activateWindow(); // the keyboard goes on in the window the box was opened over
         return;
     }
     // A popup shown by exec() gets no keys on Wayland: shown, and waited for as a menu is.
@@ -196,6 +197,7 @@ void SplashWindow::openWindow()
         Timer1->start();
     active = true;
     version->setText(applicationVersionText());
+    setAccessibleDescription(QStringLiteral("Tavlor, depth of field calculator, ") + version->text());
     author->setText(shortVersionString().mid(1));
     shapeWindow();
 }

@@ -1,5 +1,6 @@
 #include "WindowPaypal.h"
 
+#include "WindowPlacement.h"
 #include "Feedback.h"
 #include "TextFit.h"
 
@@ -87,8 +88,10 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
 
 WindowPaypal& WindowPaypal::showSheet(QWidget* window)
 {
-    if (!g_sheet)
+    if (!g_sheet) {
         g_sheet = new WindowPaypal(window);
+        activateOwnerWhenClosed(*g_sheet);
+    }
     g_sheet->open();
     return *g_sheet;
 }

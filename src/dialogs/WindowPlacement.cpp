@@ -133,6 +133,15 @@ void honourMaximizeOfFixedWindows()
     qApp->installEventFilter(watcher);
 }
 
+void activateOwnerWhenClosed(QDialog& dialog)
+{
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible())
+            owner->activateWindow();
+    });
+}
+
 void centreOver(QWidget& window, const QWidget& over)
 {
     const Qt::WindowType type = window.windowType();

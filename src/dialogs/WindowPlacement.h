@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace tavlor {
@@ -22,6 +23,11 @@ bool canPlaceTopLevels();
 // comes back with the normal state. Installed once for the whole application; nothing happens
 // on platforms where the desktop itself refuses to maximize a fixed-size window.
 void honourMaximizeOfFixedWindows();
+
+// When `dialog` closes, its owner window becomes the active one again, so the keyboard goes on
+// where it was. Window managers do it themselves; without one the keyboard would reach no
+// window at all.
+void activateOwnerWhenClosed(QDialog& dialog);
 
 // Centres `window` over `over`: a top-level window where the program can place its windows, a
 // popup of `over` everywhere.

@@ -478,6 +478,9 @@ void MainWindow::buildControls()
     auto* page1 = new QWidget;
     PagePanelInfos->addWidget(page0);
     PagePanelInfos->addWidget(page1);
+    PagePanelInfos->setAccessibleName(QStringLiteral("Camera panel"));
+    page0->setAccessibleName(QStringLiteral("Camera panel, page 1"));
+    page1->setAccessibleName(QStringLiteral("Camera panel, page 2"));
     PagePanelInfos->setCurrentIndex(0);
     // Children of the pages are placed in window coordinates less the panel's corner.
     auto inPanel = [](int x, int y, int w, int h) { return QRect(x - 43, y - 355, w, h); };

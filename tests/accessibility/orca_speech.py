@@ -150,6 +150,13 @@ def main():
                 wait_for("the focal box to read %s" % text, lambda: text_of(s.result("24x36 equivalent focal length")) != "")
             return run
 
+        def dialog_named(name):
+            def check():
+                wait_for("a dialog named %r on the bus" % name, lambda: any(
+                    acc is not None and acc.getRole() == pyatspi.ROLE_DIALOG and acc.name == name
+                    and acc.getState().contains(pyatspi.STATE_SHOWING) for acc in s.app))
+            return check
+
         dial = focus(pyatspi.ROLE_SLIDER, "Aperture dial")
         # (what, the focus it starts from, keys, words a listener must hear). Each row goes on
         # from the state the row before it left: focus at 8 m, f/4.5, 50 mm at the start.
@@ -181,6 +188,12 @@ def main():
             ("the CoC calculator", None, ["alt+t", "c", "c", "Return"],
              ["CoC calculator", "Height in millimetres"]),
             ("the calculator's next field", None, ["Tab"], ["Width in millimetres"]),
+            ("the calculator closed", None, ["Escape"], ["Tavlor panel frame"]),
+            ("the donation window", None, ["alt+f", "d"], ["Donate... push button"]),
+            ("the donation window's name", dialog_named("Donate"), [], []),
+            ("About", None, ["Escape", "alt+f", "a"],
+             ["About Tavlor dialog", "The Tavlor developers and contributors", "depth of field calculator, v. "]),
+            ("About closed", None, ["Escape"], ["Tavlor panel frame"]),
         ]
         for what, start, keys, words in rows:
             if start:
