@@ -109,8 +109,16 @@ def main():
     orca = Orca()
     try:
         s.start([LAUNCHER, "--launch-immediately"], env)
-        s.start(["orca", "--debug-file=" + orca.path], env)
-        wait_for("Orca to start speaking", lambda: "Screen reader on." in orca.heard_since(0), STARTUP_TIMEOUT)
+        reader = s.start(["orca", "--debug-file=" + orca.path], env)
+
+        def orca_up():
+            if reader.poll() is not None:
+                # Orca will not start beside another Orca of the same user, anywhere on the
+                # machine (a developer's own desktop screen reader, say).
+                raise Failure("Orca ended at start with code %s; its output:\n%s"
+                              % (reader.returncode, s.program_output()))
+            return "Screen reader on." in orca.heard_since(0)
+        wait_for("Orca to start speaking", orca_up, STARTUP_TIMEOUT)
 
         # Started as a person starts it: accessibility comes on because a screen reader runs.
         program = s.start([PROGRAM], dict(env, QT_QPA_PLATFORM="xcb"))

@@ -429,7 +429,14 @@ void TestDocuments::failedWriteLeavesNoFile()
     QFETCH(QString, path);
     QFETCH(QString, reason);
     const QFileInfo target(path);
-    const QStringList around = target.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Whatever a failed write could leave beside the target bears its name (a save's temporary
+    // file does). Only those names are compared: a system folder such as /proc changes on its
+    // own while the test runs.
+    auto namesakes = [&target] {
+        return target.dir().entryList({target.fileName() + QLatin1Char('*')},
+                                      QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList around = namesakes();
     AnsweringChooser chooser;
     chooser.answer = path;
     RecordingFeedback recorded;
@@ -445,7 +452,7 @@ void TestDocuments::failedWriteLeavesNoFile()
     QVERIFY(recorded.events[1].contains(reason));
     QCOMPARE(QFileInfo(path).isDir(), target.isDir());
     QVERIFY(target.isDir() || !QFileInfo::exists(path));
-    QCOMPARE(target.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), around);
+    QCOMPARE(namesakes(), around);
 }
 
 void TestDocuments::printsOnePage_data()
