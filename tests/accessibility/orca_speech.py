@@ -17,7 +17,8 @@ import tty
 import pyatspi
 from gi.repository import Atspi
 
-from screen_reader import CALL_TIMEOUT_MS, STARTUP_TIMEOUT, Failure, Session, text_of, wait_for
+from screen_reader import (CALL_TIMEOUT_MS, STARTUP_TIMEOUT, Failure, Session, text_of, wait_for,
+                           wait_for_program)
 
 PROGRAM, LAUNCHER = sys.argv[1], sys.argv[2]
 SPEECH_TIMEOUT = 20
@@ -122,17 +123,7 @@ def main():
 
         # Started as a person starts it: accessibility comes on because a screen reader runs.
         program = s.start([PROGRAM], dict(env, QT_QPA_PLATFORM="xcb"))
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def tavlor_ready():
-            if program.poll() is not None:
-                raise Failure("the program ended at start with code %s" % program.returncode)
-            for app in desktop:
-                if app is not None and app.name == "Tavlor":
-                    s.app = app
-                    return s.window() and text_of(s.result("Near limit of sharpness")) == "5.59m"
-            return False
-        wait_for("the program on the accessibility bus with its first results", tavlor_ready, STARTUP_TIMEOUT)
+        wait_for_program(s, program)
 
         def splash_gone():
             for acc in s.app:

@@ -219,7 +219,12 @@ def open_program(s):
     # Qt asks the accessibility bus whether a screen reader is on; this says yes at once.
     app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = s.start([PROGRAM], app_env)
+    wait_for_program(s, program)
+    return program
 
+
+def wait_for_program(s, program):
+    """Waits until the started program is on the bus with its first results."""
     desktop = pyatspi.Registry.getDesktop(0)
 
     def tavlor_ready():
@@ -233,7 +238,6 @@ def open_program(s):
         return False
     wait_for("the program on the accessibility bus with its first results", tavlor_ready,
              STARTUP_TIMEOUT)
-    return program
 
 
 def main():
