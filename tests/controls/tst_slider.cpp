@@ -1,6 +1,7 @@
 #include "Assets.h"
 #include "CustomCanvasSlider.h"
 #include "DataFolder.h"
+#include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
 #include "Pictures.h"
@@ -12,6 +13,8 @@
 #include <memory>
 
 using namespace tavlor;
+
+Q_DECLARE_METATYPE(tavlor::DistanceUnit)
 
 namespace {
 
@@ -59,6 +62,7 @@ class TestSlider : public QObject {
 private Q_SLOTS:
     void initTestCase() { setResourcesFolderOverride(test::kAssets); }
     void init() { Module_engines.gHyperfocale = 0; }
+    void cleanup() { setDistanceUnit(DistanceUnit::Metres); }
 
     void pressSetsValueFromPointer_data();
     void pressSetsValueFromPointer();
@@ -72,6 +76,7 @@ private Q_SLOTS:
     void pointersMarkTheHyperfocalDistance();
     void rulerShowsTheRangeInForce_data();
     void rulerShowsTheRangeInForce();
+    void feetAndBackGiveTheSameRuler();
 };
 
 void TestSlider::pressSetsValueFromPointer_data()
@@ -213,17 +218,23 @@ void TestSlider::ownerOverridesValueInsideNotification()
 
 void TestSlider::pointersMarkTheHyperfocalDistance_data()
 {
+    QTest::addColumn<DistanceUnit>("unit");
     QTest::addColumn<double>("hyperfocal");
     QTest::addColumn<int>("left"); // of both pointers; -1: off the control
-    QTest::newRow("10 m") << 10.0 << 172;  // 10 x 14.8 + 30 = 178, less half of 11, truncated
-    QTest::newRow("2.5 m") << 2.5 << 61;   // 67 - 5.5
-    QTest::newRow("beyond the scale") << 60.0 << -1;
+    const auto m = DistanceUnit::Metres;
+    QTest::newRow("10 m") << m << 10.0 << 172;  // 10 x 14.8 + 30 = 178, less half of 11, truncated
+    QTest::newRow("2.5 m") << m << 2.5 << 61;   // 67 - 5.5
+    QTest::newRow("beyond the scale") << m << 60.0 << -1;
+    // Over the 100 ft mark at 481 (see the ruler in feet): 481.1 - 5.5.
+    QTest::newRow("100 ft") << DistanceUnit::Feet << 100 * 0.3048 << 475;
 }
 
 void TestSlider::pointersMarkTheHyperfocalDistance()
 {
+    QFETCH(DistanceUnit, unit);
     QFETCH(double, hyperfocal);
     QFETCH(int, left);
+    setDistanceUnit(unit);
     Window w;
     w.slider->value = 45000; // keep the cursor out of the way
     QVERIFY(w.show());
@@ -247,24 +258,39 @@ void TestSlider::pointersMarkTheHyperfocalDistance()
 
 void TestSlider::rulerShowsTheRangeInForce_data()
 {
+    QTest::addColumn<DistanceUnit>("unit");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("metreWidth");
-    QTest::addColumn<int>("lastMetre");
+    QTest::addColumn<int>("markEvery");   // in the unit shown
+    QTest::addColumn<int>("figureEvery");
+    QTest::addColumn<int>("lastMark");
+    QTest::addColumn<int>("lastFigure");
     QTest::addColumn<QString>("endFigure");
-    QTest::newRow("0 to 50 m") << 50000 << 0.0 << 14.8 << 49 << QStringLiteral("50");
-    QTest::newRow("0 to 20 m") << 20000 << 0.0 << 37.0 << 19 << QStringLiteral("20");
+    const auto m = DistanceUnit::Metres;
+    QTest::newRow("0 to 50 m") << m << 50000 << 0.0 << 14.8 << 1 << 1 << 49 << 49 << QStringLiteral("50");
+    QTest::newRow("0 to 20 m") << m << 20000 << 0.0 << 37.0 << 1 << 1 << 19 << 19 << QStringLiteral("20");
     // The range a slider starts with, before any owner sets one: less than a metre.
-    QTest::newRow("initial 100 units") << 100 << 0.1 << 0.0 << 0 << QStringLiteral("0");
+    QTest::newRow("initial 100 units") << m << 100 << 0.1 << 0.0 << 1 << 1 << 0 << 0 << QStringLiteral("0");
+    // In feet the range stays 0 to 50 m: a mark every 5 ft (22.56 points), a figure every 10 ft,
+    // the end figure 164 (50 m). The 160 ft figure would run into it and is left out.
+    QTest::newRow("0 to 50 m in feet")
+        << DistanceUnit::Feet << 50000 << 0.0 << 14.8 << 5 << 10 << 160 << 150 << QStringLiteral("164");
 }
 
 void TestSlider::rulerShowsTheRangeInForce()
 {
+    QFETCH(DistanceUnit, unit);
     QFETCH(int, maximum);
     QFETCH(double, minimum);
     QFETCH(double, metreWidth);
-    QFETCH(int, lastMetre);
+    QFETCH(int, markEvery);
+    QFETCH(int, figureEvery);
+    QFETCH(int, lastMark);
+    QFETCH(int, lastFigure);
     QFETCH(QString, endFigure);
+    setDistanceUnit(unit);
+    const double metresPerUnit = unit == DistanceUnit::Feet ? 0.3048 : 1.0;
     Window w;
     // Rebuilt from another range, not built once.
     w.slider->setRange(maximum == 50000 ? 20000 : 50000, 0, 400);
@@ -272,17 +298,18 @@ void TestSlider::rulerShowsTheRangeInForce()
     const QImage& ruler = w.slider->RegleBase;
     QCOMPARE(ruler.size(), QSize(800, 55));
 
-    // Marks: 6 points high, standing on the track's foot (y 40), one per metre, then the end
-    // mark at x = 770.
+    // Marks: 6 points high, standing on the track's foot (y 40), one per step of the unit, then
+    // the end mark at x = 770.
     QList<int> expectedMarks;
     QList<std::pair<QString, int>> figures{{endFigure, 765}};
     QFont font = QApplication::font();
     font.setPixelSize(CustomCanvasSlider::kFigureTextSize);
     const QFontMetricsF metrics(font, &ruler);
-    for (int metre = 0; metre <= lastMetre; ++metre) {
-        const double x = 30 + metre * metreWidth;
+    for (int step = 0; step <= lastMark; step += markEvery) {
+        const double x = 30 + step * metresPerUnit * metreWidth;
         expectedMarks << int(x);
-        figures.append({QString::number(metre), int(x - metrics.horizontalAdvance(QString::number(metre)) / 2)});
+        if (step % figureEvery == 0 && step <= lastFigure)
+            figures.append({QString::number(step), int(x - metrics.horizontalAdvance(QString::number(step)) / 2)});
     }
     expectedMarks << 770;
     const QColor grey(0x98, 0x98, 0x98);
@@ -301,6 +328,20 @@ void TestSlider::rulerShowsTheRangeInForce()
     // Figures under the marks, baseline at the control's foot; the end figure in its own place.
     const QImage expected = rulerFigures(figures);
     QCOMPARE(ruler.copy(0, 41, 800, 14), expected.copy(0, 41, 800, 14));
+}
+
+void TestSlider::feetAndBackGiveTheSameRuler()
+{
+    CustomCanvasSlider slider;
+    slider.resize(800, 55);
+    slider.setRange(50000, 0, 400);
+    const QImage metric = slider.RegleBase.copy();
+    setDistanceUnit(DistanceUnit::Feet);
+    slider.init();
+    QVERIFY(slider.RegleBase != metric);
+    setDistanceUnit(DistanceUnit::Metres);
+    slider.init();
+    QCOMPARE(slider.RegleBase, metric);
 }
 
 QTEST_MAIN(TestSlider)

@@ -42,6 +42,37 @@
 
 using namespace tavlor;
 
+namespace {
+
+// Everything of the window that shows a distance.
+struct Shown {
+    QStringList texts;
+    QStringList tips;
+    QImage scene;
+    QImage ruler;
+    QImage sliderRuler;
+    QImage slider;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownBy(MainWindow& w)
+{
+    Shown s;
+    for (ResultLabel l : {ResultLabel::Label16, ResultLabel::Label17, ResultLabel::Label22, ResultLabel::Label18,
+                          ResultLabel::Label19, ResultLabel::LabelEspaceAvant, ResultLabel::LabelEspaceApres}) {
+        s.texts << w.resultLabel(l)->text();
+        s.tips << w.resultLabel(l)->toolTip();
+    }
+    s.texts << w.Label_Cadre->text();
+    s.scene = w.Canvas1->backdrop().copy();
+    s.ruler = w.Canvas2->backdrop().copy();
+    s.sliderRuler = w.CanvasSlider1->RegleBase.copy();
+    s.slider = w.CanvasSlider1->grab().toImage();
+    return s;
+}
+
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -49,6 +80,8 @@ private Q_SLOTS:
     void initTestCase();
     void startState();
     void textsInOneNamedFace();
+    void switchingToFeetRedrawsAtOnceAndBack_data(); // early: it expects the start's lens
+    void switchingToFeetRedrawsAtOnceAndBack();
     void focusDrags_data();
     void focusDrags();
     void rulerTurnsBackAtTheLimit();
@@ -145,6 +178,45 @@ void TestMainWindow::startState()
     QVERIFY(!w->SliderFocalRange->isEnabled());
     QVERIFY(!w->LabelTitleWindow->isVisible());
     QVERIFY(recorder->events.isEmpty());
+}
+
+void TestMainWindow::switchingToFeetRedrawsAtOnceAndBack_data()
+{
+    // The first camera at 50 mm, f/4.5: hyperfocal distance 18.52 m (60.76 ft).
+    QTest::addColumn<double>("distance"); // 0: the hyperfocal distance
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("1 m") << 1.0 << "3' 3\"";
+    QTest::newRow("8 m") << 8.0 << "26.2'";
+    QTest::newRow("hyperfocal") << 0.0 << "60.8'";
+}
+
+void TestMainWindow::switchingToFeetRedrawsAtOnceAndBack()
+{
+    // Through the Tools menu's item: every distance text and picture follows at once, and
+    // metres come back exactly.
+    QFETCH(double, distance);
+    QFETCH(QString, focus);
+    focusAt(distance > 0 ? distance : Module_engines.gHyperfocale);
+    const Shown metric = shownBy(*w);
+
+    QAction* feet = MenuBar1::shared()->DistancesInFeet();
+    feet->trigger();
+    QVERIFY(distancesInFeet());
+    const Shown inFeet = shownBy(*w);
+    QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), focus);
+    QCOMPARE(w->resultLabel(ResultLabel::Label16)->text(), QStringLiteral("60.8'"));
+    QVERIFY(inFeet.scene != metric.scene); // the limit labels
+    QVERIFY(inFeet.ruler != metric.ruler);
+    QVERIFY(inFeet.sliderRuler != metric.sliderRuler);
+    QVERIFY(inFeet.slider != metric.slider);
+    QCOMPARE(Module_engines.gDistance, distance > 0 ? distance : Module_engines.gHyperfocale);
+
+    feet->trigger();
+    QVERIFY(!distancesInFeet());
+    const Shown back = shownBy(*w);
+    QCOMPARE(back.texts, metric.texts);
+    QCOMPARE(back.tips, metric.tips);
+    QVERIFY(back == metric);
 }
 
 void TestMainWindow::focusDrags_data()

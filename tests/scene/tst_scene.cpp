@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include "Assets.h"
+#include "DistanceUnits.h"
 #include "Feedback.h"
 #include "Formatting.h"
 #include "Formulas.h"
@@ -16,6 +17,7 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(tavlor::SceneToggles)
+Q_DECLARE_METATYPE(tavlor::DistanceUnit)
 
 using namespace tavlor;
 
@@ -71,6 +73,29 @@ int countPixels(const QImage& image, const QRect& area, auto predicate)
 }
 
 // Where the subject's picture lands in the scene.
+// The smallest rectangle holding every pixel where the two pictures differ; empty when none.
+QRect differences(const QImage& a, const QImage& b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The pass drawn once in metres and, for feet, again after the switch, as choosing "Distances in
+// feet" does.
+void runPassIn(DistanceUnit unit, SceneFields& m, double distance,
+               const CameraProfile& profile = fullFrame())
+{
+    runPass(m, distance, {}, profile);
+    if (unit != DistanceUnit::Metres) {
+        setDistanceUnit(unit);
+        calculation(m);
+    }
+}
+
 QRect subjectRect()
 {
     const SceneGeometry g = sceneGeometry(kSceneCanvasSize);
@@ -159,6 +184,7 @@ class TestScene : public QObject {
 
 private Q_SLOTS:
     void init() { useSceneData(); }
+    void cleanup() { setDistanceUnit(DistanceUnit::Metres); }
 
     void zone_data();
     void zone();
@@ -171,6 +197,8 @@ private Q_SLOTS:
     void realFrame();
     void ruler_data();
     void ruler();
+    void feetChangeOnlyTheLimitLabels();
+    void backToMetresGivesTheSamePictures();
     void rulerMatchesTickByTick_data();
     void rulerMatchesTickByTick();
     void rulerFarAwayCarriesInformation_data();
@@ -471,6 +499,7 @@ void TestScene::maskBlendIsExact()
 
 void TestScene::realFrame_data()
 {
+    QTest::addColumn<DistanceUnit>("unit");
     QTest::addColumn<QString>("shortSide");
     QTest::addColumn<QString>("longSide");
     QTest::addColumn<double>("distance");
@@ -479,16 +508,21 @@ void TestScene::realFrame_data()
     QTest::addColumn<double>("bc1");
     QTest::addColumn<double>("bc2");
     QTest::addColumn<QString>("label");
-    QTest::newRow("full frame, 50 mm, 5 m") << "24" << "36" << 5.0 << 24 << 36 << 2.4 << 3.6
+    const auto m = DistanceUnit::Metres;
+    QTest::newRow("full frame, 50 mm, 5 m") << m << "24" << "36" << 5.0 << 24 << 36 << 2.4 << 3.6
                                             << "Real frame : 2.4m x 3.6m";
-    QTest::newRow("fractional sizes count in whole mm") << "15.6" << "23.5" << 5.0 << 15 << 23 << 1.5 << 2.3
+    QTest::newRow("fractional sizes count in whole mm") << m << "15.6" << "23.5" << 5.0 << 15 << 23 << 1.5 << 2.3
                                                         << "Real frame : 1.5m x 2.3m";
-    QTest::newRow("zero focus is drawn at 0.1 m") << "24" << "36" << 0.0 << 24 << 36 << 0.048 << 0.072
+    QTest::newRow("zero focus is drawn at 0.1 m") << m << "24" << "36" << 0.0 << 24 << 36 << 0.048 << 0.072
                                                   << "Real frame : 4.8cm x 7.2cm";
+    // 2.4 m is 94.5 inches, 3.6 m is 11.81 feet.
+    QTest::newRow("in feet: full frame, 50 mm, 5 m")
+        << DistanceUnit::Feet << "24" << "36" << 5.0 << 24 << 36 << 2.4 << 3.6 << "Real frame : 7' 10\" x 11.8'";
 }
 
 void TestScene::realFrame()
 {
+    QFETCH(DistanceUnit, unit);
     QFETCH(QString, shortSide);
     QFETCH(QString, longSide);
     QFETCH(double, distance);
@@ -499,7 +533,7 @@ void TestScene::realFrame()
     QFETCH(QString, label);
 
     SceneFields m;
-    runPass(m, distance, {}, fullFrame(qPrintable(shortSide), qPrintable(longSide)));
+    runPassIn(unit, m, distance, fullFrame(qPrintable(shortSide), qPrintable(longSide)));
     QVERIFY(m.pass);
     QCOMPARE(Module_engines.sensorHeight, sensorHeight);
     QCOMPARE(Module_engines.sensorWidth, sensorWidth);
@@ -513,33 +547,49 @@ void TestScene::realFrame()
 
 void TestScene::ruler_data()
 {
+    QTest::addColumn<DistanceUnit>("unit");
     QTest::addColumn<double>("distance");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("tick"); // its length; 0: none
     QTest::addColumn<bool>("label");
-    QTest::newRow("8 m: first tick, at the camera") << 8.0 << 100 << 16 << true;
-    QTest::newRow("8 m: 0.3 m") << 8.0 << 111 << 10 << false;
-    QTest::newRow("8 m: 1 m") << 8.0 << 139 << 16 << true;
-    QTest::newRow("1 m: 1 m") << 1.0 << 418 << 16 << true;
-    QTest::newRow("1 m: 2 m") << 1.0 << 736 << 16 << true;
-    QTest::newRow("1 m: 0.1 m") << 1.0 << 131 << 10 << false;
-    QTest::newRow("1 m: between ticks") << 1.0 << 150 << 0 << false;
-    QTest::newRow("20 m: 1 m") << 20.0 << 115 << 16 << true;
-    QTest::newRow("20 m: 0.5 m is short") << 20.0 << 107 << 10 << false;
-    QTest::newRow("20.01 m: 1 m is short") << 20.01 << 115 << 10 << false;
-    QTest::newRow("20.01 m: 5 m, long without a label") << 20.01 << 179 << 16 << false;
-    QTest::newRow("20.01 m: 10 m") << 20.01 << 258 << 16 << true;
+    const auto m = DistanceUnit::Metres;
+    QTest::newRow("8 m: first tick, at the camera") << m << 8.0 << 100 << 16 << true;
+    QTest::newRow("8 m: 0.3 m") << m << 8.0 << 111 << 10 << false;
+    QTest::newRow("8 m: 1 m") << m << 8.0 << 139 << 16 << true;
+    QTest::newRow("1 m: 1 m") << m << 1.0 << 418 << 16 << true;
+    QTest::newRow("1 m: 2 m") << m << 1.0 << 736 << 16 << true;
+    QTest::newRow("1 m: 0.1 m") << m << 1.0 << 131 << 10 << false;
+    QTest::newRow("1 m: between ticks") << m << 1.0 << 150 << 0 << false;
+    QTest::newRow("20 m: 1 m") << m << 20.0 << 115 << 16 << true;
+    QTest::newRow("20 m: 0.5 m is short") << m << 20.0 << 107 << 10 << false;
+    QTest::newRow("20.01 m: 1 m is short") << m << 20.01 << 115 << 10 << false;
+    QTest::newRow("20.01 m: 5 m, long without a label") << m << 20.01 << 179 << 16 << false;
+    QTest::newRow("20.01 m: 10 m") << m << 20.01 << 258 << 16 << true;
+    // In feet, with the camera at column 100. At 1 m the scale is 318 pixels per metre: an inch
+    // is 8.08 pixels, a foot 96.9. At 8 m (26.2 ft) it is 39.75 pixels per metre, 12.12 per foot.
+    const auto ft = DistanceUnit::Feet;
+    QTest::newRow("feet, 1 m: the camera") << ft << 1.0 << 100 << 16 << true;
+    QTest::newRow("feet, 1 m: one inch") << ft << 1.0 << 108 << 10 << false;
+    QTest::newRow("feet, 1 m: six inches") << ft << 1.0 << 148 << 10 << false;
+    QTest::newRow("feet, 1 m: between inches") << ft << 1.0 << 112 << 0 << false;
+    QTest::newRow("feet, 1 m: one foot") << ft << 1.0 << 196 << 16 << true;
+    QTest::newRow("feet, 1 m: one metre is no tick") << ft << 1.0 << 418 << 0 << false;
+    QTest::newRow("feet, 8 m: one foot") << ft << 8.0 << 112 << 10 << false;
+    QTest::newRow("feet, 8 m: 5 ft, long without a label") << ft << 8.0 << 160 << 16 << false;
+    QTest::newRow("feet, 8 m: 10 ft") << ft << 8.0 << 221 << 16 << true;
+    QTest::newRow("feet, 8 m: one metre is no tick") << ft << 8.0 << 139 << 0 << false;
 }
 
 void TestScene::ruler()
 {
+    QFETCH(DistanceUnit, unit);
     QFETCH(double, distance);
     QFETCH(int, column);
     QFETCH(int, tick);
     QFETCH(bool, label);
 
     SceneFields m;
-    runPass(m, distance);
+    runPassIn(unit, m, distance);
     QVERIFY(m.pass && m.pass->ruler);
     const QImage ruler = m.pass->ruler->convertToFormat(QImage::Format_ARGB32);
     if (tick > 0) {
@@ -552,6 +602,46 @@ void TestScene::ruler()
     // Labels: white text centred under the tick, baseline at 33.
     const int lit = countPixels(ruler, QRect(column - 3, 22, 7, 12), bright);
     QCOMPARE(lit > 4, label);
+}
+
+void TestScene::feetChangeOnlyTheLimitLabels()
+{
+    // In feet the scene is drawn from the same metres: only the two limit labels at the top
+    // change ("5.78m" and "12.99m" become "19.0'" and "42.6'").
+    SceneFields m;
+    runPass(m, 8);
+    QVERIFY(m.pass);
+    const QImage metric = m.pass->scene;
+    setDistanceUnit(DistanceUnit::Feet);
+    calculation(m);
+    QVERIFY(m.pass);
+    const QRect changed = differences(metric, m.pass->scene);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(changed.top() >= 5 && changed.bottom() <= 45,
+             qPrintable(QStringLiteral("%1 to %2").arg(changed.top()).arg(changed.bottom())));
+}
+
+void TestScene::backToMetresGivesTheSamePictures()
+{
+    for (double distance : {1.0, 8.0, 20.01}) {
+        SceneFields m;
+        runPass(m, distance);
+        QVERIFY(m.pass && m.pass->ruler);
+        const QImage scene = m.pass->scene.copy();
+        const QImage ruler = m.pass->ruler->copy();
+        const QString frame = m.pass->realFrameText;
+
+        setDistanceUnit(DistanceUnit::Feet);
+        calculation(m);
+        QVERIFY(m.pass && m.pass->ruler);
+        QVERIFY(*m.pass->ruler != ruler);
+        setDistanceUnit(DistanceUnit::Metres);
+        calculation(m);
+        QVERIFY(m.pass && m.pass->ruler);
+        QCOMPARE(m.pass->scene, scene);
+        QCOMPARE(*m.pass->ruler, ruler);
+        QCOMPARE(m.pass->realFrameText, frame);
+    }
 }
 
 void TestScene::rulerMatchesTickByTick_data()
