@@ -19,6 +19,8 @@ packages=(
     python3-pyatspi at-spi2-core dbus-bin        # the screen-reader test reads the program over AT-SPI
     orca speech-dispatcher                       # the speech test listens to what Orca says of the program
 )
+# A tool asks for one more with its name as an argument (tools/format.sh: clang-format-14).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

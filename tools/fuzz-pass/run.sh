@@ -14,15 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build=${2:-$source_dir/build-fuzz-pass}
 
-# Everything the pass runs is instrumented for coverage; only the target gets libFuzzer's main.
-flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer -g -O1"
-cmake -S "$source_dir" -B "$build" -G Ninja \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
-    -DTAVLOR_FUZZ=ON -DTAVLOR_TESTS=OFF -DTAVLOR_BENCH=OFF >/dev/null
-cmake --build "$build" --target tavlor-fuzz-pass -j2
+"$source_dir/tools/fuzz-build.sh" tavlor-fuzz-pass "$build" float-cast-overflow
 
 data="$build/share/tavlor"
 mkdir -p "$build/fuzz-pass-corpus" "$build/fuzz-pass-artifacts"

@@ -13,16 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build=${2:-$source_dir/build-fuzz}
 
-# The profile reader and what it links are instrumented for coverage; only the target itself
-# gets libFuzzer's main.
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
-cmake -S "$source_dir" -B "$build" -G Ninja \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DTAVLOR_FUZZ=ON -DTAVLOR_TESTS=OFF -DTAVLOR_BENCH=OFF >/dev/null
-cmake --build "$build" --target tavlor-fuzz-profile -j2
+"$source_dir/tools/fuzz-build.sh" tavlor-fuzz-profile "$build"
 
 mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
