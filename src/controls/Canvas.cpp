@@ -2,7 +2,6 @@
 
 #include "PictureOps.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -16,14 +15,18 @@ Canvas::Canvas(QWidget* parent)
 {
 }
 
+bool replacePicture(QImage& shown, const QImage& picture)
+{
+    if (picture.cacheKey() == shown.cacheKey() && picture.isNull() == shown.isNull())
+        return false;
+    shown = picture;
+    return true;
+}
+
 void Canvas::setBackdrop(const QImage& picture)
 {
-    // The same picture again (a pass that found nothing changed hands out what it handed out
-    // before) needs no paint.
-    if (picture.cacheKey() == m_backdrop.cacheKey() && picture.isNull() == m_backdrop.isNull())
-        return;
-    m_backdrop = picture;
-    update();
+    if (replacePicture(m_backdrop, picture))
+        update();
 }
 
 bool Canvas::handleMouseDown(QPoint pos)
@@ -41,34 +44,6 @@ void Canvas::handleMouseUp(QPoint pos)
 {
     if (mouseUp)
         mouseUp(pos);
-}
-
-bool pressesButton(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-bool keyAsClick(QKeyEvent* event, bool clickKey, bool& pressTaken, const std::function<bool()>& press,
-                const std::function<void()>& release)
-{
-    if (!clickKey)
-        return false;
-    if (!event->isAutoRepeat()) {
-        if (event->type() == QEvent::KeyPress) {
-            pressTaken = press();
-        } else if (pressTaken) {
-            pressTaken = false;
-            release();
-        }
-    }
-    event->accept();
-    return true;
-}
-
-bool Canvas::keyAsClick(QKeyEvent* event, bool clickKey, QPoint at)
-{
-    return tavlor::keyAsClick(event, clickKey, m_keyDown, [&] { return handleMouseDown(at); },
-                              [&] { handleMouseUp(at); });
 }
 
 void Canvas::paintOver(QPainter&) {}

@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-class QKeyEvent;
 class QPainter;
 
 namespace tavlor {
@@ -56,12 +55,6 @@ protected:
     // focus policy ever have it); by default around the whole canvas.
     virtual void paintFocus(QPainter& painter);
 
-    // For a key that works as the mouse button (`clickKey`): its first press is delivered as
-    // handleMouseDown(at), its release as handleMouseUp(at) when the press was taken, and its
-    // repeats while held count for nothing, as a held mouse button's. Returns whether the event
-    // was such a key, and then accepts it.
-    bool keyAsClick(QKeyEvent* event, bool clickKey, QPoint at);
-
     // Drawn over the backdrop in every paint. Painting happens whenever the platform asks
     // (also from grab()), so nothing here may start work of the owner's.
     virtual void paintOver(QPainter& painter);
@@ -78,22 +71,15 @@ private:
 
     QImage m_backdrop;
     bool m_pressTaken = false;
-    bool m_keyDown = false; // a key press taken as a mouse press, until its release
     std::function<void(QPainter&, const QRect&)> m_paintBeneath;
     // For the backdrop of this key: whether each of its window-pixel rows is opaque throughout.
     qint64 m_rowsKey = 0;
     std::vector<bool> m_opaqueRows;
 };
 
-// The keys that press a button or a link: Space, Return and Enter.
-bool pressesButton(const QKeyEvent& event);
-
-// For a key that works as the mouse button of a control (`clickKey`): its first press calls
-// `press`, whose answer says whether the press is taken (kept in `pressTaken`), its release
-// calls `release` when the press was taken, and its repeats while held count for nothing, as a
-// held mouse button's. Returns whether the event was such a key, and then accepts it.
-bool keyAsClick(QKeyEvent* event, bool clickKey, bool& pressTaken, const std::function<bool()>& press,
-                const std::function<void()>& release);
+// Makes `picture` the one `shown`, unless it is that picture already (same cache key): a pass
+// that found nothing changed hands out what it handed out before. Says whether it changed.
+bool replacePicture(QImage& shown, const QImage& picture);
 
 // The keyboard focus of a control drawn on a canvas or a label: a thin orange outline with
 // rounded corners, the orange the window's links take under the pointer.

@@ -1,26 +1,37 @@
 #pragma once
 
-#include "Canvas.h"
+#include <QAbstractButton>
+#include <QImage>
 
 namespace tavlor {
 
-// A canvas that works as a push button: its owner's mouseDown and mouseUp are the press and
-// the release. Enter and Space do the same from the keyboard (pressing the key is the press,
-// letting it go the release), and assistive technology presses it as one whole click.
-class CanvasButton : public Canvas {
+// A push button drawn from four catalogue pictures: at rest, under the pointer, pressed, and
+// dimmed while it is disabled (a disabled button leaves its presses to the widget beneath). Each
+// is shown in its version for the screen the button is on. Besides Space, Enter and Return
+// click it too.
+class CanvasButton : public QAbstractButton {
     Q_OBJECT
 public:
+    using Picture = QImage* (*)();
+
     explicit CanvasButton(QWidget* parent = nullptr);
 
-    // A whole click: the press, and the release when the owner takes the press.
-    void click();
+    void setPictures(Picture normal, Picture over, Picture down, Picture disabled);
+
+    // The picture for the button's state, as the next paint shows it.
+    const QImage& backdrop() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    QPoint centre() const { return rect().center(); }
+    Picture m_normal = nullptr;
+    Picture m_over = nullptr;
+    Picture m_down = nullptr;
+    Picture m_disabled = nullptr;
 };
 
 } // namespace tavlor

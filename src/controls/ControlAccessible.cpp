@@ -48,46 +48,41 @@ private:
     QStringList keys_;
 };
 
-class ToggleAccessible final : public ControlAccessible {
+// The drawn buttons, read as Qt reads its own: a toggle a check box with its state, a paging
+// button a push button. Their action is a whole click, with its sound and its consequences, and
+// "set focus" brings a window in the background forward, which Qt's buttons leave undone. Space
+// and Return are how every button is pressed: a screen reader would read them out as the
+// button's shortcut, so only the toggle names its key.
+class ButtonAccessible final : public ControlAccessible {
 public:
-    explicit ToggleAccessible(CustomCheckBox* w)
-        : ControlAccessible(w, QAccessible::CheckBox, {toggleAction()}, {QStringLiteral("Space")})
+    explicit ButtonAccessible(QAbstractButton* w)
+        : ControlAccessible(w, w->isCheckable() ? QAccessible::CheckBox : QAccessible::Button,
+                            {w->isCheckable() ? toggleAction() : pressAction()},
+                            w->isCheckable() ? QStringList{QStringLiteral("Space")} : QStringList{})
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return toggle()->label;
+            return button()->text();
         return ControlAccessible::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = ControlAccessible::state();
-        s.checkable = true;
-        s.checked = toggle()->value;
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
         return s;
     }
 
 protected:
-    void perform(const QString&) override { toggle()->click(); }
+    void perform(const QString&) override { button()->click(); }
 
 private:
-    CustomCheckBox* toggle() const { return static_cast<CustomCheckBox*>(widget()); }
-};
-
-class ButtonAccessible final : public ControlAccessible {
-public:
-    explicit ButtonAccessible(CanvasButton* w)
-        // No key bindings: Space and Return are how every button is pressed, and a screen reader
-        // would read them out as if they were the button's shortcut.
-        : ControlAccessible(w, QAccessible::Button, {pressAction()}, {})
-    {
-    }
-
-protected:
-    void perform(const QString&) override { static_cast<CanvasButton*>(widget())->click(); }
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // A slider with a value: the base of the distance slider and the aperture dial, which take
@@ -179,14 +174,12 @@ private:
 QAccessibleInterface* controlFactory(const QString& className, QObject* object)
 {
     auto is = [&](const QMetaObject& m) { return className == QLatin1String(m.className()); };
-    if (is(CustomCheckBox::staticMetaObject))
-        return new ToggleAccessible(static_cast<CustomCheckBox*>(object));
     if (is(CustomCanvasSlider::staticMetaObject))
         return new DistanceSliderAccessible(static_cast<CustomCanvasSlider*>(object));
+    if (is(CustomCheckBox::staticMetaObject) || is(CanvasButton::staticMetaObject))
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (is(ApertureDialControl::staticMetaObject))
         return new ApertureDialAccessible(static_cast<ApertureDialControl*>(object));
-    if (is(CanvasButton::staticMetaObject))
-        return new ButtonAccessible(static_cast<CanvasButton*>(object));
     return nullptr;
 }
 
@@ -209,14 +202,6 @@ void installControlAccessibility()
         return true;
     }();
     Q_UNUSED(installed)
-}
-
-void announceChecked(QWidget* control)
-{
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 void announceValue(QWidget* control, double value)

@@ -4,13 +4,12 @@ class QWidget;
 
 namespace tavlor {
 
-// Makes the controls drawn on canvases real controls for assistive technology: the toggle a
-// check box with its checked state, the distance slider and the aperture dial sliders with a
-// value, the canvas buttons push buttons. Each control calls it once when it is created.
+// Makes the drawn controls real controls for assistive technology: the toggle a check box, the
+// distance slider and the aperture dial sliders with a value, the canvas buttons push buttons.
+// Each control calls it once when it is created, before its first change.
 void installControlAccessibility();
 
-// Tell assistive technology that a toggle switched, or that a slider's value moved.
-void announceChecked(QWidget* control);
+// Tell assistive technology that a slider's value moved.
 void announceValue(QWidget* control, double value);
 
 // Assistive technology's "set focus": activates the control's window and focuses the control.

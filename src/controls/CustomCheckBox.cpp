@@ -1,11 +1,10 @@
 #include "CustomCheckBox.h"
 
 #include "Assets.h"
-
+#include "Canvas.h"
 #include "ControlAccessible.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace tavlor {
@@ -15,19 +14,25 @@ const QColor kCaptionGrey(0x71, 0x71, 0x71);
 }
 
 CustomCheckBox::CustomCheckBox(QWidget* parent)
-    : Canvas(parent)
+    : QAbstractButton(parent)
 {
     installControlAccessibility();
+    setCheckable(true);
     setFocusPolicy(Qt::TabFocus); // a click acts at once: it leaves the focus where it was
     if (const QImage* track = background_checkBox_03())
-        setBackdrop(*track);
+        m_track = *track;
+    connect(this, &QAbstractButton::pressed, this, [this] {
+        clickDown = true;
+        update();
+    });
+    connect(this, &QAbstractButton::toggled, this, [this] { switched(); });
 }
 
 void CustomCheckBox::showEvent(QShowEvent* event)
 {
-    Canvas::showEvent(event);
-    if (const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF()))
-        setBackdrop(*track);
+    QAbstractButton::showEvent(event);
+    if (const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF()); track && replacePicture(m_track, *track))
+        update();
 }
 
 void CustomCheckBox::currentaction()
@@ -36,52 +41,30 @@ void CustomCheckBox::currentaction()
         action();
 }
 
-void CustomCheckBox::click()
-{
-    if (handleMouseDown({}))
-        handleMouseUp({});
-}
+bool CustomCheckBox::hitButton(const QPoint&) const { return true; }
 
-void CustomCheckBox::keyPressEvent(QKeyEvent* event)
-{
-    if (!keyAsClick(event, event->key() == Qt::Key_Space, {}))
-        Canvas::keyPressEvent(event);
-}
-
-void CustomCheckBox::keyReleaseEvent(QKeyEvent* event)
-{
-    if (!keyAsClick(event, event->key() == Qt::Key_Space, {}))
-        Canvas::keyReleaseEvent(event);
-}
-
-bool CustomCheckBox::handleMouseDown(QPoint)
-{
-    clickDown = true;
-    update();
-    return true; // so that the release comes to us
-}
-
-void CustomCheckBox::handleMouseUp(QPoint)
+void CustomCheckBox::switched()
 {
     if (Sound* click = ButtonClick3())
         click->play();
     // A press and its release can arrive before any paint; the half-way knob is stale by now
     // and must not stay on screen as the last frame.
     clickDown = false;
-    value = !value;
     update();
-    announceChecked(this);
     currentaction();
 }
 
-void CustomCheckBox::paintOver(QPainter& p)
+void CustomCheckBox::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    if (!m_track.isNull())
+        p.drawImage(QPoint(0, 0), m_track); // at its logical size
     const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF());
     const int trackWidth = track ? int(logicalWidth(*track)) : 0;
     const int trackHeight = track ? int(logicalHeight(*track)) : height();
 
     if (const QImage* knob = forScreen(background_checkBox_Button_03(), devicePixelRatioF())) {
-        int knobX = value ? 0 : 18;
+        int knobX = isChecked() ? 0 : 18;
         if (clickDown) {
             clickDown = false;
             knobX = 9;
@@ -98,8 +81,10 @@ void CustomCheckBox::paintOver(QPainter& p)
     QFont font = QGuiApplication::font();
     font.setPixelSize(kLabelTextSize);
     p.setFont(font);
-    const QString caption = p.fontMetrics().elidedText(label, Qt::ElideRight, kLabelWidth);
+    const QString caption = p.fontMetrics().elidedText(text(), Qt::ElideRight, kLabelWidth);
     p.drawText(QPoint(trackWidth + 10, middle + 4), caption);
+    if (hasFocus())
+        paintFocusIndicator(p, QRectF(rect()));
 }
 
 } // namespace tavlor

@@ -68,11 +68,21 @@ void LinkLabel::click()
 
 bool LinkLabel::keyClicks(QKeyEvent* event)
 {
-    return keyAsClick(event, pressesButton(*event), pressTaken_, [this] { return mouseDown && mouseDown(); },
-                      [this] {
-                          if (mouseUp)
-                              mouseUp();
-                      });
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    // Repeats while the key is held count for nothing, as a held mouse button's.
+    if (!event->isAutoRepeat()) {
+        if (event->type() == QEvent::KeyPress) {
+            pressTaken_ = mouseDown && mouseDown();
+        } else if (pressTaken_) {
+            pressTaken_ = false;
+            if (mouseUp)
+                mouseUp();
+        }
+    }
+    event->accept();
+    return true;
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)

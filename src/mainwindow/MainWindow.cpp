@@ -210,8 +210,8 @@ private:
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow() || w->isHidden())
                 continue;
-            const bool decorative = qobject_cast<Canvas*>(w) && !qobject_cast<CanvasButton*>(w) &&
-                                    w->accessibleName().isEmpty() && w->focusPolicy() == Qt::NoFocus;
+            const bool decorative = qobject_cast<Canvas*>(w) && w->accessibleName().isEmpty() &&
+                                    w->focusPolicy() == Qt::NoFocus;
             if (!decorative)
                 out.append(w);
         }
@@ -397,15 +397,20 @@ void MainWindow::buildControls()
     QWidget* c = content_;
     // A canvas showing a fixed picture keeps its accessor, to show the picture's other version
     // when the window moves to a screen of another density.
-    auto canvas = [this](QWidget* parent, const char* name, QRect geo, QImage* (*backdrop)(), bool button = false) {
-        auto* w = button ? new CanvasButton(parent) : new Canvas(parent);
+    auto canvas = [this](QWidget* parent, const char* name, QRect geo, QImage* (*backdrop)()) {
+        auto* w = new Canvas(parent);
         w->setObjectName(QLatin1String(name));
         w->setGeometry(geo);
         if (backdrop) {
             w->setBackdrop(picture(backdrop(), w));
-            if (!button)
-                screenPictures_.emplace_back(w, backdrop);
+            screenPictures_.emplace_back(w, backdrop);
         }
+        return w;
+    };
+    auto pagingButton = [](QWidget* parent, const char* name, QRect geo) {
+        auto* w = new CanvasButton(parent);
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(geo);
         return w;
     };
     auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size,
@@ -542,8 +547,9 @@ void MainWindow::buildControls()
         auto* w = new CustomCheckBox(c);
         w->setObjectName(QLatin1String(name));
         w->setGeometry(geo);
-        w->label = QString::fromLatin1(caption);
-        w->value = true;
+        w->setText(QString::fromLatin1(caption));
+        const QSignalBlocker quiet(w); // starting on is no switch: no click, no pass
+        w->setChecked(true);
         return w;
     };
     PdCcolor = toggle("PdCcolor", {56, 235, 131, 26}, "DoF coloured");
@@ -581,9 +587,11 @@ void MainWindow::buildControls()
     Label10 = label(c, "Label10", {32, 697, 156, 20}, QStringLiteral("Hyperfocal distance :"), 0, false, kWhite, right);
     Canvas15 = canvas(c, "Canvas15", {437, 698, 46, 38}, proxy_over2x);
     Canvas17 = canvas(c, "Canvas17", {192, 696, 24, 24}, detail_focus_hyperfocale_OK);
-    ButNext = canvas(c, "ButNext", {282, 394, 28, 40}, Next1, true);
+    ButNext = pagingButton(c, "ButNext", {282, 394, 28, 40});
+    ButNext->setPictures(Next1, NextOver, NextDown, NextDisabled);
     CanvasViseur = canvas(c, "CanvasViseur", {483, 575, 216, 125}, nullptr);
-    ButPrevious = canvas(c, "ButPrevious", {18, 396, 28, 40}, Previous, true);
+    ButPrevious = pagingButton(c, "ButPrevious", {18, 396, 28, 40});
+    ButPrevious->setPictures(Previous, PreviousOver, PreviousDown, PreviousDisabled);
 
     // The window's caption lives in the title bar; the label stays hidden above the content.
     LabelTitleWindow = label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
@@ -648,7 +656,6 @@ void MainWindow::nameForAssistiveTechnology()
 
 void MainWindow::openControls()
 {
-    ButPrevious->setBackdrop(picture(PreviousDisabled(), ButPrevious));
     pagingButtonsFollow();
 
     // The camera menu: profiles with their row as tag, separators between the groups.
@@ -813,55 +820,13 @@ void MainWindow::connectHandlers()
     hyperfocal->mouseUp = [this] { goToHyperfocal(); };
 
     // Paging through the information panel.
-    ButNext->mouseEnter = [this] {
-        if (PagePanelInfos->currentIndex() < PagePanelInfos->count() - 1)
-            ButNext->setBackdrop(picture(NextOver(), ButNext));
-    };
-    ButNext->mouseExit = [this] {
-        if (PagePanelInfos->currentIndex() < PagePanelInfos->count() - 1)
-            ButNext->setBackdrop(picture(Next1(), ButNext));
-    };
-    ButNext->mouseDown = [this](QPoint) {
-        if (PagePanelInfos->currentIndex() >= PagePanelInfos->count() - 1)
-            return false;
-        ButNext->setBackdrop(picture(NextDown(), ButNext));
-        return true;
-    };
-    ButNext->mouseUp = [this](QPoint) {
-        const int p = PagePanelInfos->currentIndex();
-        if (p < PagePanelInfos->count() - 1)
-            showPage(p + 1);
-    };
-    ButPrevious->mouseEnter = [this] {
-        if (PagePanelInfos->currentIndex() > 0)
-            ButPrevious->setBackdrop(picture(PreviousOver(), ButPrevious));
-    };
-    ButPrevious->mouseExit = [this] {
-        if (PagePanelInfos->currentIndex() > 0)
-            ButPrevious->setBackdrop(picture(Previous(), ButPrevious));
-    };
-    ButPrevious->mouseDown = [this](QPoint) {
-        if (PagePanelInfos->currentIndex() <= 0)
-            return false;
-        ButPrevious->setBackdrop(picture(PreviousDown(), ButPrevious));
-        return true;
-    };
-    ButPrevious->mouseUp = [this](QPoint) {
-        const int p = PagePanelInfos->currentIndex();
-        if (p == 0) {
-            ButPrevious->setBackdrop(picture(PreviousDisabled(), ButPrevious));
-            return;
-        }
-        showPage(p - 1);
-    };
+    connect(ButNext, &QAbstractButton::clicked, this, [this] { showPage(PagePanelInfos->currentIndex() + 1); });
+    connect(ButPrevious, &QAbstractButton::clicked, this, [this] { showPage(PagePanelInfos->currentIndex() - 1); });
 }
 
 void MainWindow::showPage(int page)
 {
     PagePanelInfos->setCurrentIndex(page);
-    const bool last = page >= PagePanelInfos->count() - 1;
-    ButNext->setBackdrop(picture(last ? NextDisabled() : Next1(), ButNext));
-    ButPrevious->setBackdrop(picture(page == 0 ? PreviousDisabled() : Previous(), ButPrevious));
     pagingButtonsFollow();
 }
 
@@ -1081,11 +1046,11 @@ void MainWindow::Create_simulation()
     if (!profile)
         return;
     SceneToggles toggles;
-    toggles.PdCcolor = PdCcolor->value;
-    toggles.Back3D = Back3D->value;
-    toggles.BackGround = BackGround->value;
-    toggles.FlouEngine = FlouEngine->value;
-    toggles.dynamicflou = dynamicflou->value;
+    toggles.PdCcolor = PdCcolor->isChecked();
+    toggles.Back3D = Back3D->isChecked();
+    toggles.BackGround = BackGround->isChecked();
+    toggles.FlouEngine = FlouEngine->isChecked();
+    toggles.dynamicflou = dynamicflou->isChecked();
     // Nothing comes back when the pass cannot draw (a distance out of the finite world): the
     // canvases then keep what they show.
     std::optional<ScenePass> pass = tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size(),
@@ -1132,7 +1097,6 @@ void MainWindow::showPicturesForScreen()
         shownOn->setBackdrop(picture(asset(), shownOn));
     const QImage camera = cameraPicture_;
     setCameraPicture(camera.isNull() ? nullptr : &camera);
-    showPage(PagePanelInfos->currentIndex());
     DrawAperture();
 }
 

@@ -21,6 +21,7 @@ namespace tavlor {
 class ChangeAnnouncer;
 
 class Canvas;
+class CanvasButton;
 class DocumentHost;
 class CustomCanvasSlider;
 class CustomCheckBox;
@@ -68,8 +69,8 @@ public:
     Canvas* Canvas19 = nullptr;
     Canvas* CanvasAperture = nullptr;
     Canvas* CanvasViseur = nullptr;
-    Canvas* ButNext = nullptr;
-    Canvas* ButPrevious = nullptr;
+    CanvasButton* ButNext = nullptr;
+    CanvasButton* ButPrevious = nullptr;
     CustomCanvasSlider* CanvasSlider1 = nullptr;
     CustomCheckBox* PdCcolor = nullptr;
     CustomCheckBox* Back3D = nullptr;
@@ -156,8 +157,8 @@ private:
     void nameDistanceSlider();
     // The results a screen reader says after a change made with the control that has the focus.
     QString spokenSummary(QWidget* focus) const;
-    // Shows every fixed picture, the camera picture, the paging buttons and the aperture dial in
-    // the version for the screen the window is on.
+    // Shows every fixed picture, the camera picture and the aperture dial in the version for the
+    // screen the window is on (the paging buttons choose theirs as they paint).
     void showPicturesForScreen();
 
     QWidget* content_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ public:
         c.calculatedCoC = mainWindowState.calculatedCoC;
         const auto t = toggles();
         for (std::size_t i = 0; i < t.size(); ++i)
-            c.toggles[i] = t[i]->value;
+            c.toggles[i] = t[i]->isChecked();
         c.unit = distanceUnit();
         return c;
     }
@@ -82,10 +83,13 @@ public:
 
         const auto t = toggles();
         for (std::size_t i = 0; i < t.size(); ++i) {
-            if (t[i]->value == c.toggles[i])
+            if (t[i]->isChecked() == c.toggles[i])
                 continue;
-            t[i]->value = c.toggles[i];
-            t[i]->update();
+            {
+                // Set as typed by hand, but without the click of a hand's switch.
+                const QSignalBlocker quiet(t[i]);
+                t[i]->setChecked(c.toggles[i]);
+            }
             t[i]->currentaction();
         }
 

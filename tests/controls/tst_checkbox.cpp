@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,8 +30,8 @@ struct Window {
     {
         window.resize(300, 120);
         box->setGeometry(56, 35, 131, 26);
-        box->label = QStringLiteral("DoF coloured");
-        box->value = value;
+        box->setText(QStringLiteral("DoF coloured"));
+        box->setChecked(value); // before the action: the start is no switch
         box->action = [this] { ++actions; };
         // Alone in its window it would take the keyboard focus, and the focus outline would
         // lie over the knob these tests look for.
@@ -129,7 +130,7 @@ void TestCheckBox::aStalledSoundServerNeverHoldsTheWindow()
         QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QStringLiteral("click %1 took %2 ms")
                                                           .arg(click)
                                                           .arg(elapsed.elapsed())));
-        QCOMPARE(w.box->value, click % 2 == 0);
+        QCOMPARE(w.box->isChecked(), click % 2 == 0);
         QCOMPARE(w.actions, click);
     }
     // The clicks did reach the server, so the window answered while a call to it was waiting.
@@ -153,11 +154,11 @@ void TestCheckBox::releaseTogglesWhereverThePointerIs()
     Window w(value);
     QVERIFY(w.show());
     QTest::mousePress(w.box, Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(w.box->value, value); // nothing changes before the release
+    QCOMPARE(w.box->isChecked(), value); // nothing changes before the release
     QCOMPARE(w.actions, 0);
     QTest::mouseMove(w.box, releaseAt);
     QTest::mouseRelease(w.box, Qt::LeftButton, {}, releaseAt);
-    QCOMPARE(w.box->value, !value);
+    QCOMPARE(w.box->isChecked(), !value);
     QCOMPARE(w.actions, 1);
     QCoreApplication::processEvents();
     QCOMPARE(knobAt(test::shotOf(*w.box)), value ? 18 : 0);
@@ -176,8 +177,11 @@ void TestCheckBox::pressShowsTheMiddleKnobOnce()
     QTest::mouseRelease(w.box, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(knobAt(test::shotOf(*w.box)), 18);
 
-    // An owner's assignment shows at the next paint and raises nothing.
-    w.box->value = true;
+    // An owner's quiet assignment shows at the next paint and raises nothing.
+    {
+        const QSignalBlocker quiet(w.box);
+        w.box->setChecked(true);
+    }
     QCOMPARE(knobAt(test::shotOf(*w.box)), 0);
     QCOMPARE(w.actions, 1);
     w.box->currentaction();
@@ -199,7 +203,7 @@ void TestCheckBox::captionStaysOnOneLineWithin80Points()
 {
     Window w(true);
     w.box->setGeometry(20, 20, 280, 60); // room to spill, right and below
-    w.box->label = QStringLiteral("Gradient effect on every edge of the blurred backdrop");
+    w.box->setText(QStringLiteral("Gradient effect on every edge of the blurred backdrop"));
     QVERIFY(w.show());
     const QImage shot = test::shotOf(*w.box);
     // The track is 40 x 20: the caption starts at 50 and its baseline is at 14.

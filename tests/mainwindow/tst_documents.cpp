@@ -111,7 +111,7 @@ Shown shown(MainWindow* w)
             << QString::number(w->SliderFocalRange->value()) << QString::number(w->CanvasSlider1->value)
             << QString::number(mainWindowState.gCoC_type) << QString::number(distancesInFeet());
     for (CustomCheckBox* t : toggles(w))
-        s.texts << QString::number(t->value);
+        s.texts << QString::number(t->isChecked());
     for (const Canvas* c : {w->Canvas1, w->Canvas2, w->CanvasViseur, w->CanvasAperture, w->Canvas9})
         s.pictures << c->backdrop();
     return s;
@@ -146,7 +146,7 @@ void setByHand(MainWindow* w, const Hand& h)
         w->goToHyperfocal();
     }
     for (int i = 0; i < toggles(w).size(); ++i)
-        if (toggles(w)[i]->value != (i != h.toggleOff))
+        if (toggles(w)[i]->isChecked() != (i != h.toggleOff))
             toggles(w)[i]->click();
     chooseCoc();
 }

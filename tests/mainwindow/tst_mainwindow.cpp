@@ -2,6 +2,7 @@
 // platform, over the shipped profiles and pictures.
 #include "ApertureDialControl.h"
 #include "Canvas.h"
+#include "CanvasButton.h"
 #include "CustomCheckBox.h"
 #include "CustomCanvasSlider.h"
 #include "DataFolder.h"
@@ -567,12 +568,12 @@ void TestMainWindow::builtInLensLocksFocalBox()
 void TestMainWindow::paging()
 {
     // In the version for the button's screen (the paging runs once more on a 2x screen).
-    auto shows = [](Canvas* c, QImage* picture) {
+    auto shows = [](CanvasButton* c, QImage* picture) {
         return c->backdrop().cacheKey() == forScreen(picture, c->devicePixelRatioF())->cacheKey();
     };
     // A button whose arrow is dimmed is off for the keyboard and assistive technology too,
     // and both say which page shows.
-    auto says = [](Canvas* c) { return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description); };
+    auto says = [](QWidget* c) { return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description); };
     QCOMPARE(w->PagePanelInfos->currentIndex(), 0);
     QVERIFY(shows(w->ButPrevious, PreviousDisabled()));
     QVERIFY(!w->ButPrevious->isEnabled());
@@ -616,14 +617,16 @@ void TestMainWindow::cameraPictureFillsItsArea()
 // @2x versions, not the 1x ones scaled up (run once more on a 2x screen by ctest).
 void TestMainWindow::fixedPicturesMatchTheScreen()
 {
-    for (Canvas* c : {w->Canvas3, w->Canvas4, w->Canvas5, w->Canvas6, w->Canvas7, w->Canvas8, w->Canvas10,
-                      w->Canvas11, w->Canvas12, w->Canvas13, w->Canvas16, w->Canvas17, w->Canvas18, w->Canvas19,
-                      w->ButNext, w->ButPrevious}) {
-        const QImage& shown = c->backdrop();
+    auto fills = [](QWidget* c, const QImage& shown) {
         QVERIFY2(!shown.isNull(), qPrintable(c->objectName()));
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(c->size()));
         QCOMPARE(shown.devicePixelRatio(), c->devicePixelRatioF());
-    }
+    };
+    for (Canvas* c : {w->Canvas3, w->Canvas4, w->Canvas5, w->Canvas6, w->Canvas7, w->Canvas8, w->Canvas10,
+                      w->Canvas11, w->Canvas12, w->Canvas13, w->Canvas16, w->Canvas17, w->Canvas18, w->Canvas19})
+        fills(c, c->backdrop());
+    for (CanvasButton* b : {w->ButNext, w->ButPrevious})
+        fills(b, b->backdrop());
 }
 
 void TestMainWindow::goToHyperfocal()
@@ -855,16 +858,19 @@ void TestMainWindow::keysAndAssistiveTechnologyClick()
 {
     // A toggle: Space is a click, with its pass (the scene is drawn anew).
     auto checked = [](QWidget* t) { return QAccessible::queryAccessibleInterface(t)->state().checked; };
-    QVERIFY(w->FlouEngine->value && checked(w->FlouEngine));
+    QVERIFY(w->FlouEngine->isChecked() && checked(w->FlouEngine));
     const qint64 scene = w->Canvas1->backdrop().cacheKey();
     QTest::keyClick(w->FlouEngine, Qt::Key_Space);
-    QVERIFY(!w->FlouEngine->value);
+    QVERIFY(!w->FlouEngine->isChecked());
     QVERIFY(!checked(w->FlouEngine));
     QVERIFY(w->Canvas1->backdrop().cacheKey() != scene);
-    QVERIFY(w->Back3D->value);
+    QVERIFY(w->Back3D->isChecked());
+    // Assistive technology's toggle switches it as a click does, pass and all.
+    const qint64 sceneOff = w->Canvas1->backdrop().cacheKey();
     QAccessible::queryAccessibleInterface(w->FlouEngine)->actionInterface()->doAction(
         QAccessibleActionInterface::toggleAction());
-    QVERIFY(w->FlouEngine->value);
+    QVERIFY(w->FlouEngine->isChecked());
+    QVERIFY(w->Canvas1->backdrop().cacheKey() != sceneOff);
 
     // The paging buttons: Enter and Space, and a press from assistive technology.
     QTest::keyClick(w->ButNext, Qt::Key_Return);

@@ -14,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QLocale>
 #include <QTextStream>
 
@@ -135,9 +136,10 @@ int main(int argc, char** argv)
     }
     CustomCheckBox toggle;
     toggle.resize(120, 26);
-    toggle.label = QStringLiteral("Background");
+    toggle.setText(QStringLiteral("Background"));
     for (const bool on : {false, true}) {
-        toggle.value = on;
+        const QSignalBlocker quiet(&toggle); // no click
+        toggle.setChecked(on);
         out << "toggle value=" << on << ": " << checksum(toggle.grab().toImage()) << '\n';
     }
     return 0;
