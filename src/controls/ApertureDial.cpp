@@ -61,7 +61,7 @@ QImage* bladePicture(int number)
 
 // The dial's geometry is drawn for f-numbers from 0 to 22.6 (positions 226 down to 0); a larger
 // f-number shows the diaphragm closed, as at 22.6.
-double dialPosition(int ecart) { return std::clamp(ecart, 0, 226); }
+double dialPosition(int ecart) { return std::clamp(ecart, 0, kDialZero); }
 
 } // namespace
 
@@ -70,7 +70,7 @@ QPolygon apertureOpening(int ecart, QSize size)
     const QPointF c = openingCentre(size);
     // Closed from f/22.6 on: the opening never widens again as the f-number grows.
     const double e = dialPosition(ecart);
-    const double radius = (226 - e) / 10.0 * 2;
+    const double radius = (kDialZero - e) / 10.0 * 2;
     const double turn = std::trunc(e / 10.0 * 20);
     QPolygon opening;
     for (int a = 0; a <= 360; a += 40) {
@@ -83,7 +83,7 @@ QPolygon apertureOpening(int ecart, QSize size)
 
 QRect apertureHaloRect(int ecart, QSize size)
 {
-    const int s = static_cast<int>(std::trunc((226 - dialPosition(ecart)) * 0.68));
+    const int s = static_cast<int>(std::trunc((kDialZero - dialPosition(ecart)) * 0.68));
     if (s <= 0)
         return {};
     const int left = static_cast<int>(std::trunc(size.width() / 2.0 - s / 2.0 - 3));

@@ -7,6 +7,12 @@
 
 namespace tavlor {
 
+// Dial positions: position = 226 - 10 x f-number, so 226 is f/0. The picture is drawn for
+// positions 0 to 226; a drag turns the dial from 6 (f/22, closed) to 220 (f/0.6, fully open).
+inline constexpr int kDialZero = 226;
+inline constexpr int kDialClosed = 6;
+inline constexpr int kDialOpen = 220;
+
 // The picture of the lens diaphragm beside the aperture box. `ecart` is ten times the
 // f-number (whole part), as the aperture box leaves it: the opening narrows and turns as the f-number grows, and the halo
 // of light behind it shrinks with it. The result has an alpha channel and is meant to be the

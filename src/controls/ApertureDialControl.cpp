@@ -1,87 +1,123 @@
 #include "ApertureDialControl.h"
 
+#include "ApertureDial.h"
+#include "Canvas.h"
 #include "ControlAccessible.h"
+#include "Formulas.h"
 
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tavlor {
 
 namespace {
-// Farther than the dial's whole travel: the drag stops at its end.
-constexpr int kWholeTravel = 1000;
+
+// The dial position of an f-number, kept within the drag's ends.
+int positionOf(double fNumber)
+{
+    return std::clamp(wholePart(kDialZero - 10 * fNumber), kDialClosed, kDialOpen);
+}
+
 } // namespace
 
 ApertureDialControl::ApertureDialControl(QWidget* parent)
-    : Canvas(parent)
+    : QAbstractSlider(parent)
 {
+    // Before the first value change, which already asks for the dial's interface.
     installControlAccessibility();
+    setOrientation(Qt::Horizontal);
+    setRange(kDialZero - kDialOpen, kDialZero - kDialClosed);
+    setSingleStep(5);
+    setPageStep(20);
+    // The keys follow the picture: towards the right, or up, the diaphragm opens and the f-number
+    // falls.
+    setInvertedControls(true);
     setFocusPolicy(Qt::StrongFocus); // a click focuses it, so the keys can take over from the mouse
 }
 
-void ApertureDialControl::dragBy(int dx)
+void ApertureDialControl::setFNumber(double fNumber)
 {
-    const QPoint start(width() / 2, height() / 2);
-    if (!handleMouseDown(start))
+    m_fNumber = fNumber;
+    lastEcart = positionOf(fNumber);
+    const QSignalBlocker quiet(this);
+    setValue(kDialZero - lastEcart);
+}
+
+void ApertureDialControl::setBackdrop(const QImage& picture)
+{
+    if (replacePicture(m_backdrop, picture))
+        update();
+}
+
+void ApertureDialControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
         return;
-    const QPoint end = start + QPoint(dx, 0);
-    if (dx != 0)
-        handleMouseDrag(end);
-    handleMouseUp(end);
+    }
+    // The anchor is kept in the dial's range, so an f-number beyond it (32, or a huge typed one)
+    // cannot carry the drag's arithmetic out of bounds.
+    const int x = event->position().toPoint().x();
+    m_pressed = true;
+    lastEcart = positionOf(m_fNumber);
+    m_position = lastEcart;
+    gX = x - lastEcart;
+    m_pressX = x;
+    m_moved = false;
 }
 
-void ApertureDialControl::turnTo(double target)
+void ApertureDialControl::mouseMoveEvent(QMouseEvent* event)
 {
-    const double from = currentFNumber();
-    dragBy(static_cast<int>(std::lround((from - target) * kPointsPerFNumber)));
+    const int x = event->position().toPoint().x();
+    // A touch is no drag: until the pointer has moved sideways nothing changes.
+    if (!m_pressed || (!m_moved && x == m_pressX))
+        return;
+    m_moved = true;
+    int position = x - gX;
+    if (position > kDialOpen) {
+        // Anchored again at the end, so turning back closes the diaphragm at once.
+        lastEcart = kDialOpen;
+        gX = x - kDialOpen;
+        position = kDialOpen;
+    } else if (position < kDialClosed) {
+        // Turning back opens it only from 0 on: the first points keep it closed. An f-number
+        // the dial cannot show (32, say) stays as it is: the dial already stands at this end.
+        gX = x;
+        position = kDialClosed;
+    }
+    m_position = position;
+    setValue(kDialZero - position);
 }
 
-void ApertureDialControl::fNumberChanged() { announceValue(this, currentFNumber()); }
-
-// The ring is round: so is its focus indicator, around the ring's centre.
-void ApertureDialControl::paintFocus(QPainter& painter)
+void ApertureDialControl::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!m_pressed || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    lastEcart = std::min(m_position, kDialOpen);
+}
+
+void ApertureDialControl::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void ApertureDialControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_backdrop.isNull())
+        painter.drawImage(QPoint(0, 0), m_backdrop); // at its logical size
+    if (!hasFocus())
+        return;
+    // The ring is round: so is its focus indicator, around the ring's centre.
     const QPointF centre(width() / 2.0 - 3, height() / 2.0 - 1);
     const double radius = std::min(centre.x(), centre.y()) - 1;
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgba(kFocusColour), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, radius, radius);
-    painter.restore();
-}
-
-void ApertureDialControl::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        dragBy(kKeyStep);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        dragBy(-kKeyStep);
-        break;
-    case Qt::Key_PageUp:
-        dragBy(kPageStep);
-        break;
-    case Qt::Key_PageDown:
-        dragBy(-kPageStep);
-        break;
-    case Qt::Key_Home:
-        dragBy(kWholeTravel);
-        break;
-    case Qt::Key_End:
-        dragBy(-kWholeTravel);
-        break;
-    default:
-        Canvas::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 } // namespace tavlor

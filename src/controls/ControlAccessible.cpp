@@ -139,7 +139,8 @@ private:
     double shown(double units) const { return toShownUnit(units / s()->unitsPerShown); }
 };
 
-// The dial's value is the f-number: increasing it closes the diaphragm.
+// The dial's value is the f-number, where the slider counts tenths of it: increasing it closes
+// the diaphragm.
 class ApertureDialAccessible final : public ValueAccessible {
 public:
     explicit ApertureDialAccessible(ApertureDialControl* w)
@@ -147,23 +148,21 @@ public:
     {
     }
 
-    QVariant currentValue() const override { return d()->currentFNumber(); }
-    void setCurrentValue(const QVariant& v) override { d()->turnTo(v.toDouble()); }
+    QVariant currentValue() const override { return d()->fNumber(); }
+    void setCurrentValue(const QVariant& v) override { d()->setValue(qRound(v.toDouble() * 10)); }
     QVariant maximumValue() const override
     {
         // A preset beyond the dial's end (f/32) is still the value shown.
-        return std::max(ApertureDialControl::kNarrowest, d()->currentFNumber());
+        return std::max(d()->maximum() / 10.0, d()->fNumber());
     }
-    QVariant minimumValue() const override { return ApertureDialControl::kWidest; }
-    QVariant minimumStepSize() const override
-    {
-        return double(ApertureDialControl::kKeyStep) / ApertureDialControl::kPointsPerFNumber;
-    }
+    QVariant minimumValue() const override { return d()->minimum() / 10.0; }
+    QVariant minimumStepSize() const override { return d()->singleStep() / 10.0; }
 
 protected:
     void perform(const QString& action) override
     {
-        d()->dragBy(action == increaseAction() ? -ApertureDialControl::kKeyStep : ApertureDialControl::kKeyStep);
+        d()->triggerAction(action == increaseAction() ? QAbstractSlider::SliderSingleStepAdd
+                                                      : QAbstractSlider::SliderSingleStepSub);
     }
 
 private:

@@ -62,8 +62,6 @@ struct MainWindowState {
     int gCoC_type = 0;  // 0 Zeiss formula, 1 alternative, 2 pixels, 3 calculated (CocModes.h)
     double calculatedCoC = 0; // the CoC calculator's last accepted result in mm; 0: none yet
     int ecart = 0;
-    int lastEcart = 0;
-    int gX = 0;
 };
 
 struct AppState {

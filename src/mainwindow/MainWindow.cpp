@@ -448,7 +448,6 @@ void MainWindow::buildControls()
     dial->setObjectName(QStringLiteral("CanvasAperture"));
     dial->setGeometry(656, 355, 142, 138);
     dial->setBackdrop(picture(aperture_new_icon_bague_full(), dial));
-    dial->fNumber = [this] { return leadingValue(ComboBox1->currentText()); };
     CanvasAperture = dial;
     CanvasAperture->setCursor(Qt::SizeHorCursor);
     Canvas4 = canvas(c, "Canvas4", {313, 342, 271, 161}, zone_black);
@@ -764,43 +763,9 @@ void MainWindow::connectHandlers()
     Canvas2->mouseEnter = arrows;
     Canvas2->mouseExit = arrows;
 
-    // The aperture dial: dragging right opens the diaphragm, left closes it. The anchor is kept
-    // in the dial's range (6-220), so an f-number beyond it (32, or a huge typed one) cannot
-    // carry the drag's arithmetic out of bounds.
-    CanvasAperture->mouseDown = [this](QPoint pos) {
-        MainWindowState& w = mainWindowState;
-        w.lastEcart = std::clamp(wholePart(226 - 10 * leadingValue(apertureBoxText())), 6, 220);
-        w.gX = pos.x() - w.lastEcart;
-        dialPressX_ = pos.x();
-        dialMoved_ = false;
-        return true;
-    };
-    CanvasAperture->mouseDrag = [this](QPoint pos) {
-        // A touch is no drag: until the pointer has moved sideways nothing changes.
-        if (!dialMoved_ && pos.x() == dialPressX_)
-            return;
-        dialMoved_ = true;
-        MainWindowState& w = mainWindowState;
-        const int position = pos.x() - w.gX;
-        if (position > 220) {
-            w.lastEcart = 220;
-            w.gX = pos.x() - 220;
-            w.ecart = 220;
-        } else if (position < 6) {
-            w.gX = pos.x();
-            // Closing past the dial's end keeps an f-number it cannot show (32, say): writing
-            // its end value, 22, would open the diaphragm while the user closes it.
-            if (leadingValue(apertureBoxText()) > 22)
-                return;
-            w.ecart = 6;
-        } else {
-            w.ecart = position;
-        }
-        ComboBox1->setEditText(plainText((226 - w.ecart) / 10.0));
-    };
-    CanvasAperture->mouseUp = [](QPoint) {
-        mainWindowState.lastEcart = std::min(mainWindowState.ecart, 220);
-    };
+    // The aperture dial turns the f-number in the aperture box, whose handling draws the dial.
+    connect(CanvasAperture, &QAbstractSlider::valueChanged, this,
+            [this](int tenths) { ComboBox1->setEditText(plainText(tenths / 10.0)); });
 
     // The circle-of-confusion caption and value offer the modes in a contextual menu.
     const auto chooseCoc = [this](int mode) { MenuCoCtype_check(*this, mode); };
@@ -852,7 +817,7 @@ void MainWindow::open()
 
     ComboBox1->setCurrentIndex(kStartAperturePreset);
     const double v = leadingValue(ComboBox1->currentText());
-    mainWindowState.lastEcart = wholePart(226 - v * 10);
+    CanvasAperture->setFNumber(v);
     mainWindowState.ecart = wholePart(v * 10);
     DrawAperture();
     mainWindowState.slider_focus = false;
@@ -915,7 +880,7 @@ void MainWindow::apertureTextChanged()
     acceptedAperture_ = ComboBox1->currentText();
     mainWindowState.ecart = wholePart(leadingValue(acceptedAperture_) * 10);
     DrawAperture();
-    static_cast<ApertureDialControl*>(CanvasAperture)->fNumberChanged();
+    CanvasAperture->setFNumber(leadingValue(acceptedAperture_));
     calculation(*this);
     CanvasSlider1->refreshNow();
 }

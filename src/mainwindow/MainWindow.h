@@ -20,6 +20,7 @@ namespace tavlor {
 
 class ChangeAnnouncer;
 
+class ApertureDialControl;
 class Canvas;
 class CanvasButton;
 class DocumentHost;
@@ -67,7 +68,7 @@ public:
     Canvas* Canvas17 = nullptr;
     Canvas* Canvas18 = nullptr;
     Canvas* Canvas19 = nullptr;
-    Canvas* CanvasAperture = nullptr;
+    ApertureDialControl* CanvasAperture = nullptr;
     Canvas* CanvasViseur = nullptr;
     CanvasButton* ButNext = nullptr;
     CanvasButton* ButPrevious = nullptr;
@@ -166,9 +167,6 @@ private:
     // The last aperture text the box accepted: what every pass reads while the box holds a
     // number still being typed ("", "0", "0.").
     QString acceptedAperture_;
-    // Where the last press on the aperture dial was, and whether the pointer has moved since.
-    int dialPressX_ = 0;
-    bool dialMoved_ = false;
     std::array<QLabel*, kResultLabelCount> results_{};
     // The canvases that show a fixed catalogue picture, with its accessor.
     std::vector<std::pair<Canvas*, QImage* (*)()>> screenPictures_;

@@ -1,5 +1,6 @@
 // Save, open and print a configuration, the depth-of-field chart and the hyperfocal table, in
 // the main window as start-up builds it, with the file and print dialogs answered by the test.
+#include "ApertureDialControl.h"
 #include "Canvas.h"
 #include "CocModes.h"
 #include "Configuration.h"
@@ -112,8 +113,8 @@ Shown shown(MainWindow* w)
             << QString::number(mainWindowState.gCoC_type) << QString::number(distancesInFeet());
     for (CustomCheckBox* t : toggles(w))
         s.texts << QString::number(t->isChecked());
-    for (const Canvas* c : {w->Canvas1, w->Canvas2, w->CanvasViseur, w->CanvasAperture, w->Canvas9})
-        s.pictures << c->backdrop();
+    s.pictures << w->Canvas1->backdrop() << w->Canvas2->backdrop() << w->CanvasViseur->backdrop()
+               << w->CanvasAperture->backdrop() << w->Canvas9->backdrop();
     return s;
 }
 

@@ -169,7 +169,7 @@ void TestMainWindow::startState()
     QCOMPARE(Module_engines.gOuverture, 4.5);
     QCOMPARE(Module_engines.gCoC, 0.03);
     QCOMPARE(mainWindowState.ecart, 45);
-    QCOMPARE(mainWindowState.lastEcart, 181);
+    QCOMPARE(w->CanvasAperture->lastEcart, 181);
     QCOMPARE(w->CanvasSlider1->value, 8000.0);
     QCOMPARE(w->CanvasSlider1->maximum, 50000);
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), QStringLiteral("8.0m"));
@@ -333,7 +333,7 @@ void TestMainWindow::apertureDial()
     QCOMPARE(mainWindowState.ecart, 56);
     const QPoint press(70, 70);
     QTest::mousePress(w->CanvasAperture, Qt::LeftButton, {}, press);
-    QCOMPARE(mainWindowState.lastEcart, 170);
+    QCOMPARE(w->CanvasAperture->lastEcart, 170);
     for (int dx : moves)
         QTest::mouseMove(w->CanvasAperture, press + QPoint(dx, 0));
     QTest::mouseRelease(w->CanvasAperture, Qt::LeftButton, {}, press + QPoint(moves.isEmpty() ? 0 : moves.last(), 0));
