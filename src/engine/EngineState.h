@@ -38,7 +38,6 @@ struct EngineModule {
 
     // Drawing parameters.
     int gSliderScale = 1000;  // distance-slider units per metre
-    int gStartMouseX = 0;
     int gMarge = 100;
     int gDecalTop = 50;
     double gRealsize_Perso = 0;
@@ -52,13 +51,11 @@ struct EngineModule {
 // Application-wide values.
 struct GlobalsModule {
     bool gQuitNow = false;
-    int gSlider1 = 0;
 };
 
 // State fields the main window keeps; they live here so that the calculation pass, the
 // circle-of-confusion modes and their tests run without a window.
 struct MainWindowState {
-    bool slider_focus = false;
     int gCoC_type = 0;  // 0 Zeiss formula, 1 alternative, 2 pixels, 3 calculated (CocModes.h)
     double calculatedCoC = 0; // the CoC calculator's last accepted result in mm; 0: none yet
     int ecart = 0;

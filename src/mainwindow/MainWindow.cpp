@@ -703,24 +703,23 @@ void MainWindow::connectHandlers()
 
     // The distance slider is the hub: drags on the scene and the ruler only move its value.
     CanvasSlider1->valueChanged = [this] { sliderValueChanged(); };
-    CanvasSlider1->mouseDown = [](QPoint) {
-        mainWindowState.slider_focus = true;
+    CanvasSlider1->mouseDown = [this](QPoint) {
+        slider_focus = true;
         return true;
     };
-    CanvasSlider1->mouseUp = [](QPoint) { mainWindowState.slider_focus = false; };
+    CanvasSlider1->mouseUp = [this](QPoint) { slider_focus = false; };
 
     Canvas1->setCursor(Qt::OpenHandCursor);
     Canvas1->mouseDown = [this](QPoint pos) {
-        mainWindowState.slider_focus = true;
+        slider_focus = true;
         Canvas1->setCursor(Qt::ClosedHandCursor);
-        Module_engines.gStartMouseX = pos.x();
-        globals.gSlider1 = wholePart(CanvasSlider1->value);
+        focusDrag_.anchor(pos.x(), CanvasSlider1->value);
         CanvasSlider1->refreshNow();
         calculation(*this);
         return true;
     };
     Canvas1->mouseDrag = [this](QPoint pos) {
-        CanvasSlider1->value = globals.gSlider1 + (pos.x() - Module_engines.gStartMouseX) * 10.0;
+        CanvasSlider1->value = focusDrag_.valueAt(pos.x());
         CanvasSlider1->refreshNow();
         calculation(*this);
     };
@@ -729,32 +728,26 @@ void MainWindow::connectHandlers()
     Canvas1->mouseEnter = openHand;
     Canvas1->mouseExit = openHand;
 
+    // The ruler is pulled under a fixed subject: a drag to the left takes the focus farther.
     Canvas2->setCursor(Qt::SizeHorCursor);
     Canvas2->mouseDown = [this](QPoint pos) {
-        mainWindowState.slider_focus = true;
+        slider_focus = true;
         Canvas2->setCursor(Qt::SizeHorCursor);
-        Module_engines.gStartMouseX = pos.x();
-        globals.gSlider1 = wholePart(CanvasSlider1->value);
+        focusDrag_.anchor(pos.x(), CanvasSlider1->value);
         CanvasSlider1->refreshNow();
         return true;
     };
     Canvas2->mouseDrag = [this](QPoint pos) {
         CustomCanvasSlider& s = *CanvasSlider1;
-        const double m = globals.gSlider1 + (Module_engines.gStartMouseX - pos.x()) * 10.0;
+        const double m = focusDrag_.valueAt(pos.x(), -1);
         if (s.LimitMinimum <= m && m <= s.maximum) {
             s.value = m;
             s.refreshNow();
             return;
         }
         // Past a limit the drag is anchored again, so turning back moves away from it at once.
-        Module_engines.gStartMouseX = pos.x();
-        if (m < s.LimitMinimum) {
-            s.value = s.LimitMinimum;
-            globals.gSlider1 = wholePart(s.LimitMinimum);
-        } else {
-            s.value = s.maximum;
-            globals.gSlider1 = s.maximum;
-        }
+        s.value = m < s.LimitMinimum ? s.LimitMinimum : s.maximum;
+        focusDrag_.anchor(pos.x(), s.value);
         s.refreshNow();
         calculation(*this);
     };
@@ -820,7 +813,7 @@ void MainWindow::open()
     CanvasAperture->setFNumber(v);
     mainWindowState.ecart = wholePart(v * 10);
     DrawAperture();
-    mainWindowState.slider_focus = false;
+    slider_focus = false;
     calculation(*this);
     CanvasSlider1->refreshNow();
     // The keyboard starts in the focal-length box, the input typed most; Shift+Tab reaches the
@@ -901,7 +894,7 @@ void MainWindow::sliderValueChanged()
 {
     CustomCanvasSlider& s = *CanvasSlider1;
     const int scale = Module_engines.gSliderScale;
-    if (!mainWindowState.slider_focus) {
+    if (!slider_focus) {
         s.value = Module_engines.gDistance * scale;
         return;
     }
@@ -935,7 +928,7 @@ void MainWindow::FocusDistance_ControlCenter(const QString& text)
 void MainWindow::goToHyperfocal()
 {
     Module_engines.gDistance = Module_engines.gHyperfocale;
-    mainWindowState.slider_focus = false;
+    slider_focus = false;
     calculation(*this);
     CanvasSlider1->refreshNow();
 }
@@ -1133,7 +1126,7 @@ int MainWindow::sliderMaximum() const { return CanvasSlider1->maximum; }
 void MainWindow::distanceEntered(double)
 {
     // The slider follows the typed distance; left in charge, it would put its old value back.
-    mainWindowState.slider_focus = false;
+    slider_focus = false;
     calculation(*this);
     CanvasSlider1->refreshNow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogHost.h"
+#include "DragAnchor.h"
 #include "WindowFields.h"
 
 #include <QImage>
@@ -101,6 +102,11 @@ public:
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
 
+    // True while the distance slider is in charge: a press on it, the scene or the ruler sets
+    // it, and while it is set the slider's value becomes the focus distance; otherwise the
+    // slider follows the focus distance.
+    bool slider_focus = false;
+
     // What the file commands, the chart and the table reach of this window.
     DocumentHost& documents() { return *documents_; }
 
@@ -173,6 +179,7 @@ private:
     // The camera picture last shown (null: none, the "no picture" picture shows).
     QImage cameraPicture_;
     ChangeAnnouncer* announcer_ = nullptr;
+    DragAnchor focusDrag_; // of a drag on the scene or the ruler
     std::unique_ptr<DocumentHost> documents_;
 };
 

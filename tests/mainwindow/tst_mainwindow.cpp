@@ -128,7 +128,7 @@ private:
     // Focus back at 8 m with the slider following it.
     void focusAt(double metres)
     {
-        mainWindowState.slider_focus = false;
+        w->slider_focus = false;
         Module_engines.gDistance = metres;
         calculation(*w);
         w->CanvasSlider1->refreshNow();
@@ -245,12 +245,12 @@ void TestMainWindow::focusDrags()
     QVERIFY(c);
     const QPoint start(400, 20);
     QTest::mousePress(c, Qt::LeftButton, {}, start);
-    QVERIFY(mainWindowState.slider_focus);
+    QVERIFY(w->slider_focus);
     QTest::mouseMove(c, start + QPoint(dx, 0));
     QTest::mouseRelease(c, Qt::LeftButton, {}, start + QPoint(dx, 0));
     QCOMPARE(Module_engines.gDistance, metres);
     // A release on the scene or the ruler leaves the slider in charge.
-    QVERIFY(mainWindowState.slider_focus);
+    QVERIFY(w->slider_focus);
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), ConvertUnits(metres));
 }
 
@@ -310,7 +310,7 @@ void TestMainWindow::sliderLeftEndGivesLimitMinimum()
     QTest::mouseMove(w->CanvasSlider1, QPoint(30 + 148, 20)); // about 10 m on 14.8 px per metre
     QVERIFY(qAbs(Module_engines.gDistance - 10.0) < 0.1);
     QTest::mouseRelease(w->CanvasSlider1, Qt::LeftButton, {}, QPoint(30 + 148, 20));
-    QVERIFY(!mainWindowState.slider_focus);
+    QVERIFY(!w->slider_focus);
 }
 
 void TestMainWindow::apertureDial_data()
@@ -632,10 +632,10 @@ void TestMainWindow::fixedPicturesMatchTheScreen()
 void TestMainWindow::goToHyperfocal()
 {
     focusAt(8.0);
-    mainWindowState.slider_focus = true;
+    w->slider_focus = true;
     w->goToHyperfocal();
     QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
-    QVERIFY(!mainWindowState.slider_focus);
+    QVERIFY(!w->slider_focus);
     QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), QStringLiteral("\u221E"));
     QCOMPARE(w->CanvasSlider1->value, Module_engines.gHyperfocale * 1000);
 }
@@ -651,10 +651,10 @@ void TestMainWindow::hyperfocalLink()
     QCoreApplication::sendEvent(link, &leave);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
 
-    mainWindowState.slider_focus = true;
+    w->slider_focus = true;
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(Module_engines.gDistance, Module_engines.gHyperfocale);
-    QVERIFY(!mainWindowState.slider_focus);
+    QVERIFY(!w->slider_focus);
     QCOMPARE(w->resultLabel(ResultLabel::Label18)->text(), QStringLiteral("\u221E"));
 }
 
@@ -742,7 +742,7 @@ void TestMainWindow::keysMoveFocusDistance()
     QCOMPARE(Module_engines.gDistance, metres);
     QCOMPARE(w->resultLabel(ResultLabel::Label22)->text(), ConvertUnits(metres));
     // As after a release of the mouse, the slider follows the distance again.
-    QVERIFY(!mainWindowState.slider_focus);
+    QVERIFY(!w->slider_focus);
     QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(w->CanvasSlider1)->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toDouble(), metres);

@@ -121,7 +121,7 @@ void TestMainWindowLocale::typedNumbers()
     w->ComboBox2->setEditText(QStringLiteral("50"));
     w->ComboBox1->setEditText(QStringLiteral("4"));
     MenuCoCtype_check(*w, kCocZeiss);
-    mainWindowState.slider_focus = false;
+    w->slider_focus = false;
     Module_engines.gDistance = 8;
     calculation(*w);
     w->CanvasSlider1->refreshNow();
