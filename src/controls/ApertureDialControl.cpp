@@ -84,12 +84,21 @@ void ApertureDialControl::mouseMoveEvent(QMouseEvent* event)
         position = kDialOpen;
     } else if (position < kDialClosed) {
         // Turning back opens it only from 0 on: the first points keep it closed. An f-number
-        // the dial cannot show (32, say) stays as it is: the dial already stands at this end.
+        // the dial cannot show (32, say) stays as it is: writing the dial's end, 22, would open
+        // the diaphragm while the user closes it.
         gX = x;
+        if (m_fNumber > (kDialZero - kDialClosed) / 10.0)
+            return;
         position = kDialClosed;
     }
     m_position = position;
-    setValue(kDialZero - position);
+    const int value = kDialZero - position;
+    if (value != this->value())
+        setValue(value);
+    else if (m_fNumber != value / 10.0)
+        // A typed f-number between two of the dial's tenths (5.55) takes the tenth the dial
+        // stands at as soon as the drag moves: every movement shows the dial's own f-number.
+        Q_EMIT valueChanged(value);
 }
 
 void ApertureDialControl::mouseReleaseEvent(QMouseEvent* event)

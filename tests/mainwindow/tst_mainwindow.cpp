@@ -353,6 +353,8 @@ void TestMainWindow::apertureDialBeyondItsEnd_data()
     QTest::newRow("huge, a touch") << "99999999999" << QList<int>{0} << "99999999999";
     QTest::newRow("huge, closing") << "99999999999" << QList<int>{-5} << "99999999999";
     QTest::newRow("huge, opening") << "99999999999" << QList<int>{30} << "19";
+    // Between the dial's last two tenths: closing past the end shows the end's f-number.
+    QTest::newRow("f/21.95, closing past the end") << "21.95" << QList<int>{-20} << "22";
 }
 
 void TestMainWindow::apertureDialBeyondItsEnd()
