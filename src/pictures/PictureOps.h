@@ -11,8 +11,8 @@ class QPainter;
 
 namespace tavlor::pictures {
 
-// Picture operations the scene and the viewfinder share. Pictures with masks follow
-// PictureMask.h: a mask is a Grayscale8 image, black opaque, white transparent, grey g an
+// Picture operations the scene, the viewfinder and the controls share. Pictures with masks
+// follow PictureMask.h: a mask is a Grayscale8 image, black opaque, white transparent, grey g an
 // opacity of 1 - g/255.
 
 // The interface face, Helvetica or its metric twin Liberation Sans, at a text size in points.
