@@ -111,8 +111,30 @@ SceneGeometry sceneGeometry(QSize sceneSize)
     return g;
 }
 
+struct SceneRenderer::Kept {
+    scene::StageMemory stages;
+    // The last pass, what it was drawn from and what it wrote into the engine state.
+    std::optional<PassKey> lastKey;
+    ScenePass last;
+    PassWrites lastWrites;
+    pictures::OutputPool scenes;
+    // The frame pictures at the canvas's density.
+    pictures::ScaledSlot frameSlot;
+    pictures::ScaledSlot frameMaskSlot;
+};
+
+SceneRenderer::SceneRenderer() : kept_(std::make_unique<Kept>()) {}
+SceneRenderer::~SceneRenderer() = default;
+
 std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles,
                                            QSize sceneSize, QSize rulerSize, double devicePixelRatio)
+{
+    static SceneRenderer shared;
+    return shared.draw(profile, toggles, sceneSize, rulerSize, devicePixelRatio);
+}
+
+std::optional<ScenePass> SceneRenderer::draw(const CameraProfile& profile, const SceneToggles& toggles,
+                                             QSize sceneSize, QSize rulerSize, double devicePixelRatio)
 {
     using namespace scene;
     EngineModule& e = Module_engines;
@@ -128,9 +150,9 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
         return std::nullopt;
 
     const double dpr = pictures::validRatio(devicePixelRatio);
-    static std::optional<PassKey> lastKey;
-    static ScenePass last;
-    static PassWrites lastWrites;
+    std::optional<PassKey>& lastKey = kept_->lastKey;
+    ScenePass& last = kept_->last;
+    PassWrites& lastWrites = kept_->lastWrites;
     PassKey key = passKey(profile, toggles, sceneSize, rulerSize, dpr, distance);
     if (lastKey && *lastKey == key) {
         e.gDecalTop = kDecalTop;
@@ -145,14 +167,13 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     lastKey.reset();
 
     // Drawn straight into the picture handed out: one nobody holds any more.
-    static pictures::OutputPool scenes;
-    QImage& picture = pictures::pooledPicture(scenes, sceneSize, dpr);
+    QImage& picture = pictures::pooledPicture(kept_->scenes, sceneSize, dpr);
     if (picture.isNull())
         return std::nullopt;
 
     e.gDecalTop = kDecalTop;
     e.gDistance = distance;
-    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles, dpr};
+    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles, dpr, kept_->stages};
 
     const std::optional<MaskedPicture> overlay = buildZoneOverlay(c);
 
@@ -168,20 +189,18 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
                    QColor(0xFF, 0x20, 0x00));
     }
     if (overlay)
-        pictures::drawThroughMask(picture, *overlay->image, *overlay->mask);
+        pictures::drawThroughMask(picture, *overlay->image, *overlay->mask, &kept_->stages.workspace);
 
     // The frame pictures cover the scene and the ruler stacked; their mask decides which pixels
     // of the canvas show at all.
-    static pictures::ScaledSlot frameSlot;
-    static pictures::ScaledSlot frameMaskSlot;
     if (const QImage* frame = forScreen(background_grey_screen(), dpr)) {
         QPainter p(&picture);
-        p.drawImage(0, 0, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
+        p.drawImage(0, 0, pictures::scaledCached(kept_->frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     }
     if (const QImage* frameMask = forScreen(background_grey_screen_mask(), dpr))
         pictures::maskInPlace(
-            picture, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
-            QPoint(0, 0));
+            picture, pictures::scaledCached(kept_->frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+            QPoint(0, 0), kept_->stages.workspace);
     pass.scene = picture;
     pass.ruler = buildRuler(rulerSize, sceneSize.height(), c);
 
