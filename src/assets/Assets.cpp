@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,61 +26,13 @@ namespace {
 const char* const kSoundFile = "Button Click 3.mp3";
 
 // The pictures of the catalogue, in catalogue order.
-const char* const kPictureFiles[] = {
-    "background_grey.png",
-    "zone_black.png",
-    "aperture_new_icon_bague_full.png",
-    "detail_angle_OK.png",
-    "noCamera.png",
-    "icon_APN.png",
-    "icon_FOCAL.png",
-    "icon_APERTURE.png",
-    "detail_focus_icon_st.png",
-    "detail_focus_limitRight_OK.png",
-    "detail_focus_limitLeft_OK.png",
-    "detail_focus_limit_OK.png",
-    "proxy_over@2x.png",
-    "detail_focus_hyperfocale_OK.png",
-    "separator_distance.png",
-    "Next.png",
-    "NextOver.png",
-    "NextDown.png",
-    "NextDisabled.png",
-    "Previous.png",
-    "PreviousOver.png",
-    "PreviousDown.png",
-    "PreviousDisabled.png",
-    "aperture_new_icon_halo.png",
-    "aperture_new_icon_lamelles-01.png",
-    "aperture_new_icon_lamelles-02.png",
-    "aperture_new_icon_lamelles-03.png",
-    "aperture_new_icon_lamelles-04.png",
-    "aperture_new_icon_lamelles-05.png",
-    "aperture_new_icon_bague.png",
-    "background_grey_screen_03.png",
-    "background_grey_screen_mask_03.png",
-    "fonddecor.jpg",
-    "fonddecorFlou.jpg",
-    "gradient_left.jpg",
-    "gradient_right.jpg",
-    "background_3D_effect.jpg",
-    "photographe.png",
-    "modele.png",
-    "regle.jpg",
-    "backgroundViseur.png",
-    "background_checkBox_03.png",
-    "background_checkBox_Button_03.png",
-    "Slider_background_07.png",
-    "slider_cursor_08.png",
-    "pointeurHaut.png",
-    "pointeurBas.png",
-    "background_bubble_grey.png",
-    "PrefApp_32.png",
-    "ImageCapture_32.png",
-    "apertureicon_32.png",
-    "splashScreeen.jpg",
-    "splashScreeen-pask.jpg",
+struct CataloguePicture {
+    const char* file;
+    int startupRank; // 0: not decoded ahead
 };
+#define TAVLOR_PICTURE_ROW(accessor, file, dense, rank) {file, rank},
+constexpr CataloguePicture kPictures[] = {TAVLOR_PICTURES(TAVLOR_PICTURE_ROW)};
+#undef TAVLOR_PICTURE_ROW
 
 // Slots are keyed by file name; std::map keeps the addresses of its values stable, which the
 // pointers handed out rely on.
@@ -155,29 +108,17 @@ QImage readPicture(const QString& path, QString* error) {
 // What start-up shows first, in the order it asks: the splash, then the main window's controls
 // and its first pass. The large pictures of the pass come early: the window's own small ones are
 // quicker to decode where they are asked for than to wait for.
-const char* const kStartupPictures[] = {
-    "splashScreeen.jpg",
-    "splashScreeen-pask.jpg",
-    "background_grey.png",
-    "fonddecor.jpg",
-    "fonddecorFlou.jpg",
-    "backgroundViseur.png",
-    "photographe.png",
-    "modele.png",
-    "background_grey_screen_03.png",
-    "background_grey_screen_mask_03.png",
-    "regle.jpg",
-    "gradient_left.jpg",
-    "gradient_right.jpg",
-    "zone_black.png",
-    "aperture_new_icon_bague_full.png",
-    "noCamera.png",
-    "Slider_background_07.png",
-    "background_checkBox_03.png",
-    "aperture_new_icon_lamelles-05.png",
-    "aperture_new_icon_bague.png",
-    "aperture_new_icon_halo.png",
-};
+QStringList startupPictures() {
+    std::vector<CataloguePicture> ahead;
+    std::copy_if(std::begin(kPictures), std::end(kPictures), std::back_inserter(ahead),
+                 [](const CataloguePicture& p) { return p.startupRank > 0; });
+    std::sort(ahead.begin(), ahead.end(),
+              [](const CataloguePicture& a, const CataloguePicture& b) { return a.startupRank < b.startupRank; });
+    QStringList files;
+    for (const CataloguePicture& p : ahead)
+        files << QString::fromUtf8(p.file);
+    return files;
+}
 
 // A file read on the decoding thread, with what the file looked like before it was read.
 struct Decoded {
@@ -360,8 +301,8 @@ QImage* forScreen(QImage* base, double devicePixelRatio) {
 
 QStringList assetFileNames() {
     QStringList names;
-    for (const char* name : kPictureFiles)
-        names << QString::fromUtf8(name);
+    for (const CataloguePicture& p : kPictures)
+        names << QString::fromUtf8(p.file);
     names << QString::fromUtf8(kSoundFile);
     return names;
 }
@@ -374,8 +315,7 @@ void decodeStartupPicturesAhead() {
     // A dense screen asks for the "@2x" versions as well, where the data folder has them.
     const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     const bool dense = gui && gui->devicePixelRatio() > 1;
-    for (const char* file : kStartupPictures) {
-        const QString name = QString::fromUtf8(file);
+    for (const QString& name : startupPictures()) {
         files << name;
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dense && !name.contains(QLatin1String("@2x")))
@@ -402,60 +342,9 @@ void resetAssetCacheForTesting() {
     soundSlot().attempted = false;
 }
 
-// clang-format off
-QImage* background_grey() { return picture("background_grey.png"); }
-QImage* zone_black() { return picture("zone_black.png"); }
-QImage* aperture_new_icon_bague_full() { return picture("aperture_new_icon_bague_full.png"); }
-QImage* detail_angle_OK() { return picture("detail_angle_OK.png"); }
-QImage* noCamera() { return picture("noCamera.png"); }
-QImage* icon_APN() { return picture("icon_APN.png"); }
-QImage* icon_FOCAL() { return picture("icon_FOCAL.png"); }
-QImage* icon_APERTURE() { return picture("icon_APERTURE.png"); }
-QImage* detail_focus_icon_st() { return picture("detail_focus_icon_st.png"); }
-QImage* detail_focus_limitRight_OK() { return picture("detail_focus_limitRight_OK.png"); }
-QImage* detail_focus_limitLeft_OK() { return picture("detail_focus_limitLeft_OK.png"); }
-QImage* detail_focus_limit_OK() { return picture("detail_focus_limit_OK.png"); }
-QImage* proxy_over2x() { return picture("proxy_over@2x.png"); }
-QImage* detail_focus_hyperfocale_OK() { return picture("detail_focus_hyperfocale_OK.png"); }
-QImage* separator_distance() { return picture("separator_distance.png"); }
-QImage* Next1() { return picture("Next.png"); }
-QImage* NextOver() { return picture("NextOver.png"); }
-QImage* NextDown() { return picture("NextDown.png"); }
-QImage* NextDisabled() { return picture("NextDisabled.png"); }
-QImage* Previous() { return picture("Previous.png"); }
-QImage* PreviousOver() { return picture("PreviousOver.png"); }
-QImage* PreviousDown() { return picture("PreviousDown.png"); }
-QImage* PreviousDisabled() { return picture("PreviousDisabled.png"); }
-QImage* aperture_new_icon_halo() { return picture("aperture_new_icon_halo.png"); }
-QImage* aperture_new_icon_lamelles01() { return picture("aperture_new_icon_lamelles-01.png"); }
-QImage* aperture_new_icon_lamelles02() { return picture("aperture_new_icon_lamelles-02.png"); }
-QImage* aperture_new_icon_lamelles03() { return picture("aperture_new_icon_lamelles-03.png"); }
-QImage* aperture_new_icon_lamelles04() { return picture("aperture_new_icon_lamelles-04.png"); }
-QImage* aperture_new_icon_lamelles05() { return picture("aperture_new_icon_lamelles-05.png"); }
-QImage* aperture_new_icon_bague() { return picture("aperture_new_icon_bague.png"); }
-QImage* background_grey_screen() { return picture("background_grey_screen_03.png"); }
-QImage* background_grey_screen_mask() { return picture("background_grey_screen_mask_03.png"); }
-QImage* fonddecor() { return picture("fonddecor.jpg"); }
-QImage* fonddecorFlou() { return picture("fonddecorFlou.jpg"); }
-QImage* gradient_left() { return picture("gradient_left.jpg"); }
-QImage* gradient_right() { return picture("gradient_right.jpg"); }
-QImage* background_3D_effect() { return picture("background_3D_effect.jpg"); }
-QImage* photographe() { return picture("photographe.png"); }
-QImage* modele() { return picture("modele.png"); }
-QImage* regle() { return picture("regle.jpg"); }
-QImage* backgroundViseur() { return picture("backgroundViseur.png"); }
-QImage* background_checkBox_03() { return picture("background_checkBox_03.png"); }
-QImage* background_checkBox_Button_03() { return picture("background_checkBox_Button_03.png"); }
-QImage* Slider_background_07() { return picture("Slider_background_07.png"); }
-QImage* slider_cursor_08() { return picture("slider_cursor_08.png"); }
-QImage* pointeurHaut() { return picture("pointeurHaut.png"); }
-QImage* pointeurBas() { return picture("pointeurBas.png"); }
-QImage* background_bubble_grey() { return picture("background_bubble_grey.png"); }
-QImage* PrefApp_32() { return picture("PrefApp_32.png"); }
-QImage* ImageCapture_32() { return picture("ImageCapture_32.png"); }
-QImage* apertureicon_32() { return picture("apertureicon_32.png"); }
-QImage* splashScreeen() { return picture("splashScreeen.jpg"); }
-QImage* splashScreeenpask() { return picture("splashScreeen-pask.jpg"); }
-// clang-format on
+#define TAVLOR_DEFINE_PICTURE(accessor, file, dense, rank) \
+    QImage* accessor() { return picture(file); }
+TAVLOR_PICTURES(TAVLOR_DEFINE_PICTURE)
+#undef TAVLOR_DEFINE_PICTURE
 
 } // namespace tavlor

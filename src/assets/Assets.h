@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "PictureCatalogue.h"
 #include "Sound.h"
 
 namespace tavlor {
@@ -17,59 +18,12 @@ namespace tavlor {
 
 Sound* ButtonClick3(); // "Button Click 3.mp3"
 
-QImage* background_grey();
-QImage* zone_black();
-QImage* aperture_new_icon_bague_full();
-QImage* detail_angle_OK();
-QImage* noCamera();
-QImage* icon_APN();
-QImage* icon_FOCAL();
-QImage* icon_APERTURE();
-QImage* detail_focus_icon_st();
-QImage* detail_focus_limitRight_OK();
-QImage* detail_focus_limitLeft_OK();
-QImage* detail_focus_limit_OK();
-QImage* proxy_over2x(); // "proxy_over@2x.png", device pixel ratio 2
-QImage* detail_focus_hyperfocale_OK();
-QImage* separator_distance();
-QImage* Next1(); // "Next.png"
-QImage* NextOver();
-QImage* NextDown();
-QImage* NextDisabled();
-QImage* Previous();
-QImage* PreviousOver();
-QImage* PreviousDown();
-QImage* PreviousDisabled();
-QImage* aperture_new_icon_halo();
-QImage* aperture_new_icon_lamelles01();
-QImage* aperture_new_icon_lamelles02();
-QImage* aperture_new_icon_lamelles03();
-QImage* aperture_new_icon_lamelles04();
-QImage* aperture_new_icon_lamelles05();
-QImage* aperture_new_icon_bague();
-QImage* background_grey_screen();      // "background_grey_screen_03.png"
-QImage* background_grey_screen_mask(); // "background_grey_screen_mask_03.png"
-QImage* fonddecor();
-QImage* fonddecorFlou();
-QImage* gradient_left();
-QImage* gradient_right();
-QImage* background_3D_effect();
-QImage* photographe();
-QImage* modele();
-QImage* regle();
-QImage* backgroundViseur();
-QImage* background_checkBox_03();
-QImage* background_checkBox_Button_03();
-QImage* Slider_background_07();
-QImage* slider_cursor_08();
-QImage* pointeurHaut();
-QImage* pointeurBas();
-QImage* background_bubble_grey();
-QImage* PrefApp_32();
-QImage* ImageCapture_32();
-QImage* apertureicon_32();
-QImage* splashScreeen();     // "splashScreeen.jpg"
-QImage* splashScreeenpask(); // "splashScreeen-pask.jpg"
+// One accessor per picture of the catalogue (PictureCatalogue.h), named there with its file:
+// background_grey() reads "background_grey.png", Next1() "Next.png", proxy_over2x()
+// "proxy_over@2x.png" (device pixel ratio 2).
+#define TAVLOR_DECLARE_PICTURE(accessor, file, dense, rank) QImage* accessor();
+TAVLOR_PICTURES(TAVLOR_DECLARE_PICTURE)
+#undef TAVLOR_DECLARE_PICTURE
 
 // The version of a catalogue picture for a screen of `devicePixelRatio` device pixels per window
 // pixel: above 1, the file's "@2x" version (device pixel ratio 2, the same size in window pixels)

@@ -6,12 +6,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSet>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 using namespace tavlor;
 
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void picturesReadAheadAreThoseReadOnDemand();
     void aPictureReadAheadFailsAndRecoversAsOnDemand_data();
     void aPictureReadAheadFailsAndRecoversAsOnDemand();
+    void picturesAskedForWhileReadingAheadAreWhole();
 
     void canvasSizes_data();
     void canvasSizes();
@@ -118,61 +120,9 @@ private Q_SLOTS:
 void TestAssets::everyPictureLoadsThroughItsAccessor_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Accessor>("accessor");
-    const std::pair<const char*, Accessor> rows[] = {
-        {"background_grey.png", background_grey},
-        {"zone_black.png", zone_black},
-        {"aperture_new_icon_bague_full.png", aperture_new_icon_bague_full},
-        {"detail_angle_OK.png", detail_angle_OK},
-        {"noCamera.png", noCamera},
-        {"icon_APN.png", icon_APN},
-        {"icon_FOCAL.png", icon_FOCAL},
-        {"icon_APERTURE.png", icon_APERTURE},
-        {"detail_focus_icon_st.png", detail_focus_icon_st},
-        {"detail_focus_limitRight_OK.png", detail_focus_limitRight_OK},
-        {"detail_focus_limitLeft_OK.png", detail_focus_limitLeft_OK},
-        {"detail_focus_limit_OK.png", detail_focus_limit_OK},
-        {"proxy_over@2x.png", proxy_over2x},
-        {"detail_focus_hyperfocale_OK.png", detail_focus_hyperfocale_OK},
-        {"separator_distance.png", separator_distance},
-        {"Next.png", Next1},
-        {"NextOver.png", NextOver},
-        {"NextDown.png", NextDown},
-        {"NextDisabled.png", NextDisabled},
-        {"Previous.png", Previous},
-        {"PreviousOver.png", PreviousOver},
-        {"PreviousDown.png", PreviousDown},
-        {"PreviousDisabled.png", PreviousDisabled},
-        {"aperture_new_icon_halo.png", aperture_new_icon_halo},
-        {"aperture_new_icon_lamelles-01.png", aperture_new_icon_lamelles01},
-        {"aperture_new_icon_lamelles-02.png", aperture_new_icon_lamelles02},
-        {"aperture_new_icon_lamelles-03.png", aperture_new_icon_lamelles03},
-        {"aperture_new_icon_lamelles-04.png", aperture_new_icon_lamelles04},
-        {"aperture_new_icon_lamelles-05.png", aperture_new_icon_lamelles05},
-        {"aperture_new_icon_bague.png", aperture_new_icon_bague},
-        {"background_grey_screen_03.png", background_grey_screen},
-        {"background_grey_screen_mask_03.png", background_grey_screen_mask},
-        {"fonddecor.jpg", fonddecor},
-        {"fonddecorFlou.jpg", fonddecorFlou},
-        {"gradient_left.jpg", gradient_left},
-        {"gradient_right.jpg", gradient_right},
-        {"background_3D_effect.jpg", background_3D_effect},
-        {"photographe.png", photographe},
-        {"modele.png", modele},
-        {"regle.jpg", regle},
-        {"backgroundViseur.png", backgroundViseur},
-        {"background_checkBox_03.png", background_checkBox_03},
-        {"background_checkBox_Button_03.png", background_checkBox_Button_03},
-        {"Slider_background_07.png", Slider_background_07},
-        {"slider_cursor_08.png", slider_cursor_08},
-        {"pointeurHaut.png", pointeurHaut},
-        {"pointeurBas.png", pointeurBas},
-        {"background_bubble_grey.png", background_bubble_grey},
-        {"PrefApp_32.png", PrefApp_32},
-        {"ImageCapture_32.png", ImageCapture_32},
-        {"apertureicon_32.png", apertureicon_32},
-        {"splashScreeen.jpg", splashScreeen},
-        {"splashScreeen-pask.jpg", splashScreeenpask},
-    };
+#define TAVLOR_ACCESSOR_ROW(accessor, file, dense, rank) {file, accessor},
+    const std::pair<const char*, Accessor> rows[] = {TAVLOR_PICTURES(TAVLOR_ACCESSOR_ROW)};
+#undef TAVLOR_ACCESSOR_ROW
     for (const auto& [file, accessor] : rows)
         QTest::newRow(file) << QString::fromUtf8(file) << accessor;
 }
@@ -191,15 +141,18 @@ void TestAssets::everyPictureLoadsThroughItsAccessor() {
 }
 
 void TestAssets::theFolderHoldsExactlyTheCatalogue() {
-    // Nothing missing and nothing extra ships: 53 pictures and the click, and beside some
-    // pictures their @2x versions for dense screens.
+    // Nothing missing and nothing extra ships: 53 pictures and the click, and beside each picture
+    // the catalogue calls dense its @2x version for dense screens, beside no other.
     QStringList onDisk = QDir(kAssets).entryList(QDir::Files);
     onDisk.removeAll(QStringLiteral("CMakeLists.txt"));
     const QStringList catalogue = assetFileNames();
-    const QStringList dense = onDisk.filter(QStringLiteral("@2x")).filter(QRegularExpression(QStringLiteral("^(?!proxy_over)")));
-    for (const QString& name : dense) {
-        onDisk.removeAll(name);
-        QVERIFY2(catalogue.contains(QString(name).remove(QStringLiteral("@2x"))), qPrintable(name));
+#define TAVLOR_DENSE_ROW(accessor, file, twice, rank) {file, tavlor::catalogue::twice},
+    const std::pair<const char*, bool> pictures[] = {TAVLOR_PICTURES(TAVLOR_DENSE_ROW)};
+#undef TAVLOR_DENSE_ROW
+    for (const auto& [file, dense] : pictures) {
+        QString twice = QString::fromUtf8(file);
+        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        QVERIFY2(onDisk.removeAll(twice) == (dense ? 1 : 0), qPrintable(twice));
     }
     QCOMPARE(QSet<QString>(onDisk.begin(), onDisk.end()),
              QSet<QString>(catalogue.begin(), catalogue.end()));
@@ -457,6 +410,30 @@ void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand() {
     const QImage* later = fonddecor();
     QVERIFY(later);
     QCOMPARE(later->size(), QSize(600, 500));
+}
+
+void TestAssets::picturesAskedForWhileReadingAheadAreWhole() {
+    // Asked for at once, in catalogue order, the start-up pictures meet the read-ahead before it
+    // reaches them, while it reads them and after: each comes out whole, as read on demand, and
+    // stopping the read-ahead halfway (a reset) neither hangs nor leaves a picture half taken.
+#define TAVLOR_ACCESSOR(accessor, file, twice, rank) accessor,
+    const Accessor accessors[] = {TAVLOR_PICTURES(TAVLOR_ACCESSOR)};
+#undef TAVLOR_ACCESSOR
+    std::vector<QImage> onDemand;
+    for (const Accessor accessor : accessors) {
+        QVERIFY(accessor());
+        onDemand.push_back(*accessor());
+    }
+    for (int round = 0; round < 8; ++round) {
+        resetAssetCacheForTesting();
+        decodeStartupPicturesAhead();
+        const std::size_t asked = round % 2 ? std::size(accessors) / 2 : std::size(accessors);
+        for (std::size_t i = 0; i < asked; ++i) {
+            const QImage* picture = accessors[i]();
+            QVERIFY(picture);
+            QVERIFY2(*picture == onDemand[i], qPrintable(QString::number(i)));
+        }
+    }
 }
 
 void TestAssets::theSoundIsTriedOnlyOnce() {

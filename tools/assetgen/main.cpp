@@ -8,6 +8,7 @@
 // encoded to MP3 with Debian's `lame`; without it the committed MP3 is left as it is.
 
 #include "AssetGen.h"
+#include "PictureCatalogue.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,118 +31,83 @@ namespace {
 struct Output {
     QString fileName;
     std::function<QImage()> draw;
+    bool dense = false; // drawn once more at twice the pixels
 };
+
+// How each picture of the catalogue is drawn, under its accessor's name there
+// (src/assets/PictureCatalogue.h): a picture the catalogue lists and no painter draws does not
+// compile.
+namespace paint {
+using S = ButtonState;
+const auto background_grey = windowBackground;
+const auto zone_black = panelBackground;
+const auto aperture_new_icon_bague_full = diaphragmClosed;
+const auto detail_angle_OK = iconAngle;
+const auto noCamera = noCameraPicture;
+const auto icon_APN = iconCamera;
+const auto icon_FOCAL = iconFocal;
+const auto icon_APERTURE = iconAperture;
+const auto detail_focus_icon_st = iconFocusPoint;
+const auto detail_focus_limitRight_OK = iconFarLimit;
+const auto detail_focus_limitLeft_OK = iconNearLimit;
+const auto detail_focus_limit_OK = iconDepth;
+const auto proxy_over2x = iconRealFrame;
+const auto detail_focus_hyperfocale_OK = iconHyperfocal;
+const auto separator_distance = iconSeparator;
+const auto Next1 = [] { return pagingButton(true, S::Normal); };
+const auto NextOver = [] { return pagingButton(true, S::Over); };
+const auto NextDown = [] { return pagingButton(true, S::Down); };
+const auto NextDisabled = [] { return pagingButton(true, S::Disabled); };
+const auto Previous = [] { return pagingButton(false, S::Normal); };
+const auto PreviousOver = [] { return pagingButton(false, S::Over); };
+const auto PreviousDown = [] { return pagingButton(false, S::Down); };
+const auto PreviousDisabled = [] { return pagingButton(false, S::Disabled); };
+const auto aperture_new_icon_halo = diaphragmHalo;
+const auto aperture_new_icon_lamelles01 = [] { return diaphragmBlades(1); };
+const auto aperture_new_icon_lamelles02 = [] { return diaphragmBlades(2); };
+const auto aperture_new_icon_lamelles03 = [] { return diaphragmBlades(3); };
+const auto aperture_new_icon_lamelles04 = [] { return diaphragmBlades(4); };
+const auto aperture_new_icon_lamelles05 = [] { return diaphragmBlades(5); };
+const auto aperture_new_icon_bague = diaphragmRing;
+const auto background_grey_screen = screenFrame;
+const auto background_grey_screen_mask = screenFrameMask;
+const auto fonddecor = landscape;
+const auto fonddecorFlou = landscapeBlurred;
+const auto gradient_left = [] { return gradientRamp(true); };
+const auto gradient_right = [] { return gradientRamp(false); };
+const auto background_3D_effect = studioBackdrop;
+const auto photographe = photographer;
+const auto modele = subject;
+const auto regle = rulerBackground;
+const auto backgroundViseur = viewfinderLandscape;
+const auto background_checkBox_03 = toggleTrack;
+const auto background_checkBox_Button_03 = toggleKnob;
+const auto Slider_background_07 = sliderTrack;
+const auto slider_cursor_08 = sliderCursor;
+const auto pointeurHaut = [] { return hyperfocalPointer(true); };
+const auto pointeurBas = [] { return hyperfocalPointer(false); };
+const auto background_bubble_grey = bubbleBackground;
+const auto PrefApp_32 = prefsGeneral;
+const auto ImageCapture_32 = prefsCameras;
+const auto apertureicon_32 = prefsLens;
+const auto splashScreeen = splash;
+const auto splashScreeenpask = splashMask;
+} // namespace paint
 
 // Every picture of the catalogue under its exact file name; the extension decides the format.
 std::vector<Output> catalogue() {
-    using S = ButtonState;
-    return {
-        {QStringLiteral("background_grey.png"), windowBackground},
-        {QStringLiteral("zone_black.png"), panelBackground},
-        {QStringLiteral("aperture_new_icon_bague_full.png"), diaphragmClosed},
-        {QStringLiteral("detail_angle_OK.png"), iconAngle},
-        {QStringLiteral("noCamera.png"), noCameraPicture},
-        {QStringLiteral("icon_APN.png"), iconCamera},
-        {QStringLiteral("icon_FOCAL.png"), iconFocal},
-        {QStringLiteral("icon_APERTURE.png"), iconAperture},
-        {QStringLiteral("detail_focus_icon_st.png"), iconFocusPoint},
-        {QStringLiteral("detail_focus_limitRight_OK.png"), iconFarLimit},
-        {QStringLiteral("detail_focus_limitLeft_OK.png"), iconNearLimit},
-        {QStringLiteral("detail_focus_limit_OK.png"), iconDepth},
-        {QStringLiteral("proxy_over@2x.png"), iconRealFrame},
-        {QStringLiteral("detail_focus_hyperfocale_OK.png"), iconHyperfocal},
-        {QStringLiteral("separator_distance.png"), iconSeparator},
-        {QStringLiteral("Next.png"), [] { return pagingButton(true, S::Normal); }},
-        {QStringLiteral("NextOver.png"), [] { return pagingButton(true, S::Over); }},
-        {QStringLiteral("NextDown.png"), [] { return pagingButton(true, S::Down); }},
-        {QStringLiteral("NextDisabled.png"), [] { return pagingButton(true, S::Disabled); }},
-        {QStringLiteral("Previous.png"), [] { return pagingButton(false, S::Normal); }},
-        {QStringLiteral("PreviousOver.png"), [] { return pagingButton(false, S::Over); }},
-        {QStringLiteral("PreviousDown.png"), [] { return pagingButton(false, S::Down); }},
-        {QStringLiteral("PreviousDisabled.png"), [] { return pagingButton(false, S::Disabled); }},
-        {QStringLiteral("aperture_new_icon_halo.png"), diaphragmHalo},
-        {QStringLiteral("aperture_new_icon_lamelles-01.png"), [] { return diaphragmBlades(1); }},
-        {QStringLiteral("aperture_new_icon_lamelles-02.png"), [] { return diaphragmBlades(2); }},
-        {QStringLiteral("aperture_new_icon_lamelles-03.png"), [] { return diaphragmBlades(3); }},
-        {QStringLiteral("aperture_new_icon_lamelles-04.png"), [] { return diaphragmBlades(4); }},
-        {QStringLiteral("aperture_new_icon_lamelles-05.png"), [] { return diaphragmBlades(5); }},
-        {QStringLiteral("aperture_new_icon_bague.png"), diaphragmRing},
-        {QStringLiteral("background_grey_screen_03.png"), screenFrame},
-        {QStringLiteral("background_grey_screen_mask_03.png"), screenFrameMask},
-        {QStringLiteral("fonddecor.jpg"), landscape},
-        {QStringLiteral("fonddecorFlou.jpg"), landscapeBlurred},
-        {QStringLiteral("gradient_left.jpg"), [] { return gradientRamp(true); }},
-        {QStringLiteral("gradient_right.jpg"), [] { return gradientRamp(false); }},
-        {QStringLiteral("background_3D_effect.jpg"), studioBackdrop},
-        {QStringLiteral("photographe.png"), photographer},
-        {QStringLiteral("modele.png"), subject},
-        {QStringLiteral("regle.jpg"), rulerBackground},
-        {QStringLiteral("backgroundViseur.png"), viewfinderLandscape},
-        {QStringLiteral("background_checkBox_03.png"), toggleTrack},
-        {QStringLiteral("background_checkBox_Button_03.png"), toggleKnob},
-        {QStringLiteral("Slider_background_07.png"), sliderTrack},
-        {QStringLiteral("slider_cursor_08.png"), sliderCursor},
-        {QStringLiteral("pointeurHaut.png"), [] { return hyperfocalPointer(true); }},
-        {QStringLiteral("pointeurBas.png"), [] { return hyperfocalPointer(false); }},
-        {QStringLiteral("background_bubble_grey.png"), bubbleBackground},
-        {QStringLiteral("PrefApp_32.png"), prefsGeneral},
-        {QStringLiteral("ImageCapture_32.png"), prefsCameras},
-        {QStringLiteral("apertureicon_32.png"), prefsLens},
-        {QStringLiteral("splashScreeen.jpg"), splash},
-        {QStringLiteral("splashScreeen-pask.jpg"), splashMask},
-    };
+#define TAVLOR_DRAWN(accessor, file, twice, rank) {QStringLiteral(file), paint::accessor, tavlor::catalogue::twice},
+    return {TAVLOR_PICTURES(TAVLOR_DRAWN)};
+#undef TAVLOR_DRAWN
 }
 
 // The pictures a dense screen would otherwise show scaled up: drawn once more at twice the
 // pixels under the same name with "@2x" before the extension. Pictures that the program scales
 // to a size of its own (the landscapes, the figures) or shows at 1x only (the splash) have none.
 std::vector<Output> denseCatalogue() {
-    static const QStringList dense = {
-        QStringLiteral("background_grey.png"),
-        QStringLiteral("zone_black.png"),
-        QStringLiteral("aperture_new_icon_bague_full.png"),
-        QStringLiteral("detail_angle_OK.png"),
-        QStringLiteral("noCamera.png"),
-        QStringLiteral("icon_APN.png"),
-        QStringLiteral("icon_FOCAL.png"),
-        QStringLiteral("icon_APERTURE.png"),
-        QStringLiteral("detail_focus_icon_st.png"),
-        QStringLiteral("detail_focus_limitRight_OK.png"),
-        QStringLiteral("detail_focus_limitLeft_OK.png"),
-        QStringLiteral("detail_focus_limit_OK.png"),
-        QStringLiteral("detail_focus_hyperfocale_OK.png"),
-        QStringLiteral("separator_distance.png"),
-        QStringLiteral("Next.png"),
-        QStringLiteral("NextOver.png"),
-        QStringLiteral("NextDown.png"),
-        QStringLiteral("NextDisabled.png"),
-        QStringLiteral("Previous.png"),
-        QStringLiteral("PreviousOver.png"),
-        QStringLiteral("PreviousDown.png"),
-        QStringLiteral("PreviousDisabled.png"),
-        QStringLiteral("aperture_new_icon_halo.png"),
-        QStringLiteral("aperture_new_icon_lamelles-01.png"),
-        QStringLiteral("aperture_new_icon_lamelles-02.png"),
-        QStringLiteral("aperture_new_icon_lamelles-03.png"),
-        QStringLiteral("aperture_new_icon_lamelles-04.png"),
-        QStringLiteral("aperture_new_icon_lamelles-05.png"),
-        QStringLiteral("aperture_new_icon_bague.png"),
-        QStringLiteral("background_grey_screen_03.png"),
-        QStringLiteral("background_grey_screen_mask_03.png"),
-        QStringLiteral("background_3D_effect.jpg"),
-        QStringLiteral("background_checkBox_03.png"),
-        QStringLiteral("background_checkBox_Button_03.png"),
-        QStringLiteral("Slider_background_07.png"),
-        QStringLiteral("slider_cursor_08.png"),
-        QStringLiteral("pointeurHaut.png"),
-        QStringLiteral("pointeurBas.png"),
-        QStringLiteral("PrefApp_32.png"),
-        QStringLiteral("ImageCapture_32.png"),
-        QStringLiteral("apertureicon_32.png"),
-    };
     std::vector<Output> versions;
     for (Output& o : catalogue()) {
-        if (!dense.contains(o.fileName))
+        if (!o.dense)
             continue;
         const qsizetype dot = o.fileName.lastIndexOf(QLatin1Char('.'));
         o.fileName.insert(dot, QLatin1String("@2x"));
