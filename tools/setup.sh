@@ -6,7 +6,7 @@ set -euo pipefail
 # Each line says why; the README lists the same.
 packages=(
     build-essential cmake ninja-build pkg-config # the compiler and the build
-    qt6-base-dev libgl-dev                       # Qt Core, Gui, Widgets, Print Support and Test (Qt's GL headers)
+    qt6-base-dev libgl-dev                       # Qt Core, Gui, Widgets, Concurrent, Print Support and Test (Qt's GL headers)
     qt6-svg-dev                                  # writes the depth-of-field chart as SVG; the tests read it back
     qt6-multimedia-dev                           # the audio sink that plays the click
     libmpg123-dev                                # decodes the click

@@ -9,15 +9,15 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <iterator>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace tavlor {
@@ -128,92 +128,70 @@ struct Decoded {
     QString error;
 };
 
-// One thread that reads the start-up pictures while this thread builds the application, the
-// profiles and the window. A picture is taken once, by the accessor that first asks for it: the
-// one being read is waited for; one the thread has not reached yet is left to the accessor.
+// Reads the start-up pictures, one after the other on a thread of their own, while this thread
+// builds the application, the profiles and the window. A picture is taken once, by the accessor
+// that first asks for it: the one being read is waited for; one not reached yet is left to the
+// accessor, and skipped when its turn comes.
 class DecodeAhead {
 public:
+    DecodeAhead() { pool_.setMaxThreadCount(1); }
     ~DecodeAhead() { stop(); }
 
     void start(const QString& folder, const QStringList& files) {
         stop();
-        folder_ = folder;
-        for (const QString& file : files)
-            entries_.push_back({file, Stage::Queued, {}});
-        thread_ = std::thread([this] { run(); });
+        for (const QString& file : files) {
+            auto entry = std::make_unique<Entry>();
+            entry->file = file;
+            Entry* e = entry.get();
+            const QString path = QDir(folder).filePath(file);
+            e->result = QtConcurrent::run(&pool_, [this, e, path]() -> std::optional<Decoded> {
+                if (stopping_ || e->claimed.exchange(true))
+                    return std::nullopt;
+                Decoded decoded{path, fileState(path), {}, {}};
+                if (decoded.state.exists)
+                    decoded.image = readPicture(path, &decoded.error);
+                return decoded;
+            });
+            entries_.push_back(std::move(entry));
+        }
     }
 
     // What the thread read of `file`, if it was given that file and nobody took it before.
     std::optional<Decoded> take(const QString& file) {
-        std::unique_lock lock(mutex_);
-        const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-            return e.file == file && e.stage != Stage::Taken;
+        const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const std::unique_ptr<Entry>& e) {
+            return e->file == file && !e->taken;
         });
         if (entry == entries_.end())
             return std::nullopt;
-        const Stage stage = entry->stage;
-        entry->stage = Stage::Taken;
-        if (stage == Stage::Queued)
-            return std::nullopt;
-        read_.wait(lock, [&] { return entry->result.has_value(); });
-        return std::move(entry->result);
+        Entry& e = **entry;
+        e.taken = true;
+        if (!e.claimed.exchange(true))
+            return std::nullopt; // not reached yet: the accessor reads it itself
+        return e.result.result(); // being read or read
     }
 
     // Waits for the file being read, lets the rest go and forgets everything.
     void stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        if (thread_.joinable())
-            thread_.join();
+        stopping_ = true;
+        pool_.waitForDone();
         entries_.clear();
         stopping_ = false;
     }
 
     // Waits until every file is read, keeping what was read.
-    void finish() {
-        if (thread_.joinable())
-            thread_.join();
-    }
+    void finish() { pool_.waitForDone(); }
 
 private:
-    enum class Stage { Queued, Reading, Taken };
     struct Entry {
         QString file;
-        Stage stage;
-        std::optional<Decoded> result; // set once read, even when taken while being read
+        std::atomic<bool> claimed{false}; // by the thread that reads it or the accessor that takes it
+        bool taken = false;               // asked for by an accessor (this thread only)
+        QFuture<std::optional<Decoded>> result;
     };
 
-    void run() {
-        for (std::size_t i = 0;; ++i) {
-            QString path;
-            {
-                const std::lock_guard lock(mutex_);
-                if (stopping_ || i >= entries_.size())
-                    return;
-                if (entries_[i].stage != Stage::Queued)
-                    continue;
-                entries_[i].stage = Stage::Reading;
-                path = QDir(folder_).filePath(entries_[i].file);
-            }
-            Decoded decoded{path, fileState(path), {}, {}};
-            if (decoded.state.exists)
-                decoded.image = readPicture(path, &decoded.error);
-            {
-                const std::lock_guard lock(mutex_);
-                entries_[i].result = std::move(decoded);
-            }
-            read_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable read_;
-    std::vector<Entry> entries_; // its size is fixed while the thread runs
-    QString folder_;
-    bool stopping_ = false;
-    std::thread thread_;
+    QThreadPool pool_;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::unique_ptr<Entry>> entries_;
 };
 
 DecodeAhead& decodeAhead() {
