@@ -347,7 +347,6 @@ MainWindow::~MainWindow()
 }
 
 MainWindow::MainWindow()
-    : sceneRenderer_(std::make_unique<SceneRenderer>()), viewfinderRenderer_(std::make_unique<ViewfinderRenderer>())
 {
     setObjectName(QStringLiteral("MainWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -1012,8 +1011,8 @@ void MainWindow::Create_simulation()
     toggles.dynamicflou = dynamicflou->isChecked();
     // Nothing comes back when the pass cannot draw (a distance out of the finite world): the
     // canvases then keep what they show.
-    std::optional<ScenePass> pass = sceneRenderer_->draw(*profile, toggles, Canvas1->size(), Canvas2->size(),
-                                                         Canvas1->devicePixelRatioF());
+    std::optional<ScenePass> pass = tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size(),
+                                                              Canvas1->devicePixelRatioF());
     if (!pass)
         return;
     Canvas1->setBackdrop(pass->scene);
@@ -1071,7 +1070,7 @@ void MainWindow::initViseur() { tavlor::initViseur(CanvasViseur->size()); }
 
 void MainWindow::refreshViseur()
 {
-    if (std::optional<QImage> picture = viewfinderRenderer_->draw(CanvasViseur->size(), CanvasViseur->devicePixelRatioF()))
+    if (std::optional<QImage> picture = tavlor::refreshViseur(CanvasViseur->size(), CanvasViseur->devicePixelRatioF()))
         CanvasViseur->setBackdrop(*picture);
 }
 

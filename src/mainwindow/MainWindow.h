@@ -25,8 +25,6 @@ class ApertureDialControl;
 class Canvas;
 class CanvasButton;
 class DocumentHost;
-class SceneRenderer;
-class ViewfinderRenderer;
 class CustomCanvasSlider;
 class CustomCheckBox;
 
@@ -183,9 +181,6 @@ private:
     ChangeAnnouncer* announcer_ = nullptr;
     DragAnchor focusDrag_; // of a drag on the scene or the ruler
     std::unique_ptr<DocumentHost> documents_;
-    // What the scene and viewfinder passes keep from one pass to the next.
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<ViewfinderRenderer> viewfinderRenderer_;
 };
 
 } // namespace tavlor

@@ -161,8 +161,6 @@ struct PremixedRow {
     std::vector<quint16> keep;
 };
 
-PremixedRow& premixedRow(Workspace& workspace);
-
 void premix(PremixedRow& row, const QRgb* src, const uchar* g, int count)
 {
     const auto channels = static_cast<std::size_t>(count) * 4;
@@ -215,7 +213,7 @@ void blendPremixed(QRgb* dst, const PremixedRow& row, int count)
 
 } // namespace
 
-void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask, Workspace* workspace)
+void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask)
 {
     if (picture.isNull() || mask.isNull())
         return;
@@ -223,8 +221,7 @@ void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask, 
     // From this row on every target row reads the picture's last row and the mask's: that side
     // of the blend is worked out once for all of them.
     const int repeated = std::max(picture.height(), mask.height()) - 1;
-    PremixedRow own;
-    PremixedRow& premixed = workspace ? premixedRow(*workspace) : own;
+    static PremixedRow premixed;
     if (target.height() - repeated > 1)
         premix(premixed, reinterpret_cast<const QRgb*>(picture.constScanLine(picture.height() - 1)),
                mask.constScanLine(mask.height() - 1), w);
@@ -305,8 +302,10 @@ QSize deviceSize(QSize size, double dpr)
     return QSize(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)));
 }
 
-QImage& scratchPicture(QImage& picture, QSize size, QImage::Format format, double dpr)
+QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr)
 {
+    static std::map<int, QImage> pictures;
+    QImage& picture = pictures[use];
     const QSize device = deviceSize(size, dpr);
     if (picture.size() != device || picture.format() != format)
         picture = QImage(device, format);
@@ -365,8 +364,9 @@ bool opaqueRow(const QImage& picture, int y)
 
 QImage& pooledPicture(OutputPool& pool, QSize size, double dpr)
 {
+    static QImage none;
     dpr = validRatio(dpr);
-    return outputPicture(&pool, pool.spare, deviceSize(size, dpr), dpr);
+    return outputPicture(&pool, none, deviceSize(size, dpr), dpr);
 }
 
 namespace {
@@ -383,11 +383,10 @@ struct KnownMask {
     std::vector<MaskSpan> spans;
 };
 
-std::vector<KnownMask>& knownMasks(Workspace& workspace);
-
-const KnownMask& known(const QImage& mask, std::vector<KnownMask>& masks)
+const KnownMask& known(const QImage& mask)
 {
     // The frame's mask stays the same from pass to pass: its few grey corners are found once.
+    static std::vector<KnownMask> masks;
     for (const KnownMask& m : masks) {
         if (m.key == mask.cacheKey())
             return m;
@@ -420,11 +419,11 @@ const KnownMask& known(const QImage& mask, std::vector<KnownMask>& masks)
 
 } // namespace
 
-void maskInPlace(QImage& picture, const QImage& mask, QPoint at, Workspace& workspace)
+void maskInPlace(QImage& picture, const QImage& mask, QPoint at)
 {
     if (picture.isNull() || mask.isNull())
         return;
-    const KnownMask& m = known(mask, knownMasks(workspace));
+    const KnownMask& m = known(mask);
     for (const MaskSpan& s : m.spans) {
         const int y = s.y + at.y();
         const int x0 = std::max(s.x0 + at.x(), 0);
@@ -544,22 +543,6 @@ struct Reductions {
 
 } // namespace
 
-struct Workspace::Kept {
-    PremixedRow premixed;
-    std::vector<KnownMask> masks;
-    std::map<std::pair<const QImage*, QRgb>, Reductions> reductions;
-};
-
-Workspace::Workspace() : kept_(std::make_unique<Kept>()) {}
-Workspace::~Workspace() = default;
-
-namespace {
-
-PremixedRow& premixedRow(Workspace& workspace) { return workspace.kept().premixed; }
-std::vector<KnownMask>& knownMasks(Workspace& workspace) { return workspace.kept().masks; }
-
-} // namespace
-
 quint64 shapeGeneration(const QImage& picture)
 {
     return lineageOf(picture).generation;
@@ -636,7 +619,7 @@ void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& sou
     painter.restore();
 }
 
-void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour, Workspace& workspace)
+void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour)
 {
     recolour(figure, colour);
     if (figure.isNull() || !(target.width() > 0) || !(target.height() > 0) ||
@@ -652,7 +635,8 @@ void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRg
     // Reduce by halves down to the smallest picture still at least as large as the target, then
     // interpolate: every reduction averages the pixels it covers, so thin parts of the figure
     // neither vanish nor flicker as the figure shrinks.
-    Reductions& r = workspace.kept().reductions[{&figure, colour}];
+    static std::map<std::pair<const QImage*, QRgb>, Reductions> reductions;
+    Reductions& r = reductions[{&figure, colour}];
     const quint64 generation = lineages()[&figure].generation;
     if (r.generation != generation) {
         r.generation = generation;

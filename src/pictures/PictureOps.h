@@ -6,7 +6,6 @@
 #include <QRgb>
 
 #include <functional>
-#include <memory>
 
 class QPainter;
 
@@ -21,30 +20,11 @@ namespace tavlor::pictures {
 // their texts keep their proportions whatever the screen's density.
 QFont helvetica(int points);
 
-// What the operations below keep from one call to the next, so that a pass (one per mouse
-// movement) does not work out again what the last one already had: the blend of a repeated row,
-// the grey corners of a mask that stays the same, the halvings of a silhouette. Whoever draws
-// passes owns one (the window's scene and viewfinder renderers each hold theirs).
-class Workspace {
-public:
-    Workspace();
-    ~Workspace();
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-
-    struct Kept; // private to PictureOps.cpp
-    Kept& kept() { return *kept_; }
-
-private:
-    std::unique_ptr<Kept> kept_;
-};
-
 // Draws `picture` onto the opaque `target` at (0, 0) through `mask`: each pixel is covered with
 // an opacity of 1 - g/255. The three images have the same width; `target` and `picture` are
 // ARGB32_Premultiplied and opaque. A picture and a mask shorter than the target stand for their
-// last row repeated down to the target's bottom (a layer whose lower rows are all alike); with a
-// workspace, the memory that row's blend is worked out in is kept for the next call.
-void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask, Workspace* workspace = nullptr);
+// last row repeated down to the target's bottom (a layer whose lower rows are all alike).
+void drawThroughMask(QImage& target, const QImage& picture, const QImage& mask);
 
 // Composes two opaque pictures through `mask` into `target`: `under` where the mask is white,
 // `over` where it is black, the two mixed where it is grey; the same pixels as copying `under`
@@ -62,16 +42,17 @@ QSize deviceSize(QSize size, double dpr);
 // Pictures kept from one pass to the next so that their memory need not be found, and touched,
 // afresh in every pass (a pass runs at every mouse movement).
 //
-// `kept` made a working picture for one use within a pass, `size` window pixels at `dpr`: its
-// memory is kept when it has that size and format already, so its content is whatever the last
-// pass left and callers fill it first. Null when it cannot be made.
-QImage& scratchPicture(QImage& kept, QSize size, QImage::Format format, double dpr = 1.0);
+// A working picture for one use within a pass, named by `use`, `size` window pixels at `dpr`;
+// its content is whatever the last pass left, so callers fill it first. Null when it cannot be
+// made.
+QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr = 1.0);
+enum ScratchUse { OverlayImage, OverlayMask, BlurImage, BlurMask,
+                  ViewfinderWork, ViewfinderMask };
 
 // Pictures handed out, reused once nobody holds them any more (the window keeps the one it
-// shows until the next arrives); `spare` when all of them are still held.
+// shows until the next arrives).
 struct OutputPool {
     QImage pictures[3];
-    QImage spare;
 };
 
 // `picture` with `mask` as its opacity, as premultiplied ARGB. Same sizes, opaque picture. With
@@ -89,9 +70,8 @@ QImage& pooledPicture(OutputPool& pool, QSize size, double dpr);
 
 // Gives the opaque `picture` the opacity of `mask` placed with its top left corner at `at`
 // (device pixels), where the mask covers it: the same pixels as applyMask with that mask and
-// black around it, but only the pixels the mask makes transparent are touched. Where those lie
-// is found once per mask and kept in `workspace`.
-void maskInPlace(QImage& picture, const QImage& mask, QPoint at, Workspace& workspace);
+// black around it, but only the pixels the mask makes transparent are touched.
+void maskInPlace(QImage& picture, const QImage& mask, QPoint at);
 
 // Turns every pixel of `picture` into `colour` and keeps its opacity, so a figure becomes a flat
 // silhouette. The picture is changed where it is; a picture already in that colour since the
@@ -99,9 +79,7 @@ void maskInPlace(QImage& picture, const QImage& mask, QPoint at, Workspace& work
 void recolour(QImage& picture, QRgb colour);
 
 // A number that changes whenever `picture` is changed other than by recolour(): its shape as
-// far as a silhouette of it goes. What recolour() did is recorded once for the whole program,
-// with the catalogue's pictures it is done to: the scene and the viewfinder recolour the same
-// subject, and each must not take the other's recolouring for a new shape.
+// far as a silhouette of it goes.
 quint64 shapeGeneration(const QImage& picture);
 
 // For the keys of pictures kept from one pass to the next: the picture's cache key, and its
@@ -124,9 +102,9 @@ void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& sou
 
 // Recolours `figure` (as recolour does) and draws it as a silhouette scaled to `target`: halved
 // as often as it stays at least the target's size in device pixels, each halving the mean of
-// the pixels it covers, then interpolated to the target. The halvings are kept in `workspace`
-// for the next pass while the figure's shape stays the same.
-void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour, Workspace& workspace);
+// the pixels it covers, then interpolated to the target. The halvings are kept for the next
+// pass while the figure's shape stays the same.
+void drawSilhouette(QPainter& painter, const QRectF& target, QImage& figure, QRgb colour);
 
 // `source` scaled smoothly to `size` window pixels at `dpr` (size x dpr device pixels, carrying
 // the ratio), kept from one call to the next while the source, the size and the ratio stay the

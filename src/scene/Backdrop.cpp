@@ -15,10 +15,16 @@
 namespace tavlor::scene {
 namespace {
 
+// The photographs scaled to the canvas width; they change only with the canvas or the asset.
+pictures::ScaledSlot sharpSlot;
+pictures::ScaledSlot blurredSlot;
+pictures::ScaledSlot decorSlot;
+
 // Whether every row of the picture is the same as its first: such a ramp, scaled over the whole
 // height of the mask, gives every mask row the same values.
-bool rowsAlike(const QImage& picture, QHash<qint64, bool>& known)
+bool rowsAlike(const QImage& picture)
 {
+    static QHash<qint64, bool> known; // by the picture's serial number: both ramps, every pass
     const auto it = known.constFind(picture.cacheKey());
     if (it != known.constEnd())
         return *it;
@@ -62,8 +68,8 @@ void drawBlurMask(QImage& mask, const PassContext& c, const QImage& sharp)
             // Every mask row is alike so far (the spans above run the full height). Ramps whose
             // rows are alike and that reach past the bottom keep it so: they are scaled into the
             // top row only, which is copied down below, instead of smoothly scaled over every row.
-            const bool rampsAlike = ch <= sharp.height() && (!right || rowsAlike(*right, c.kept.rampRowsAlike)) &&
-                                    (!left || rowsAlike(*left, c.kept.rampRowsAlike));
+            const bool rampsAlike = ch <= sharp.height() && (!right || rowsAlike(*right)) &&
+                                    (!left || rowsAlike(*left));
             if (rampsAlike)
                 m.setClipRect(QRect(0, 0, cw, 1));
             if (right)
@@ -118,9 +124,9 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
     if (covers(sharp) && covers(blurred) && blurred->size() == sharp->size() && c.dpr == std::floor(c.dpr)) {
         // Both photographs cover the canvas: each scene pixel is read from one or the other, or
         // mixed from both on the ramps, in one sweep instead of three full-canvas copies.
-        const QImage& under = pictures::scaledCached(c.kept.sharpSlot, *sharp, photo.size(), c.dpr);
-        const QImage& over = pictures::scaledCached(c.kept.blurredSlot, *blurred, photo.size(), c.dpr);
-        QImage& mask = pictures::scratchPicture(c.kept.blurMask, c.size, QImage::Format_Grayscale8, c.dpr);
+        const QImage& under = pictures::scaledCached(sharpSlot, *sharp, photo.size(), c.dpr);
+        const QImage& over = pictures::scaledCached(blurredSlot, *blurred, photo.size(), c.dpr);
+        QImage& mask = pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8, c.dpr);
         const int rowOffset = -photo.top() * static_cast<int>(c.dpr);
         if (under.format() == QImage::Format_RGB32 && over.format() == QImage::Format_RGB32 && !mask.isNull() &&
             under.width() == scene.width() && over.size() == under.size() && rowOffset >= 0 &&
@@ -136,20 +142,20 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         QPainter p(&scene);
         if (c.toggles.Back3D && !covers(sharp)) {
             if (const QImage* decor = forScreen(background_3D_effect(), c.dpr))
-                p.drawImage(0, 0, pictures::scaledCached(c.kept.decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
+                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
         }
         if (!sharp || sharp->isNull())
             return;
         if (!photo.isEmpty())
-            p.drawImage(photo.topLeft(), pictures::scaledCached(c.kept.sharpSlot, *sharp, photo.size(), c.dpr));
+            p.drawImage(photo.topLeft(), pictures::scaledCached(sharpSlot, *sharp, photo.size(), c.dpr));
     }
 
     // Without "Realtime Blur" the blur layer would be built and dropped unseen.
     if (!c.toggles.FlouEngine)
         return;
     MaskedPicture blur{
-        &pictures::scratchPicture(c.kept.blurImage, c.size, QImage::Format_ARGB32_Premultiplied, c.dpr),
-        &pictures::scratchPicture(c.kept.blurMask, c.size, QImage::Format_Grayscale8, c.dpr)};
+        &pictures::scratchPicture(pictures::BlurImage, c.size, QImage::Format_ARGB32_Premultiplied, c.dpr),
+        &pictures::scratchPicture(pictures::BlurMask, c.size, QImage::Format_Grayscale8, c.dpr)};
     if (blur.image->isNull() || blur.mask->isNull())
         return;
     if (!(covers(blurred) && blurred->size() == sharp->size()))
@@ -163,7 +169,7 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
                                   : blurred->copy(QRect(QPoint(0, 0), sharp->size()));
         QPainter b(blur.image);
         if (source.cacheKey() == blurred->cacheKey()) {
-            b.drawImage(photo.topLeft(), pictures::scaledCached(c.kept.blurredSlot, source, photo.size(), c.dpr));
+            b.drawImage(photo.topLeft(), pictures::scaledCached(blurredSlot, source, photo.size(), c.dpr));
         } else {
             QImage scaled = source.scaled(pictures::deviceSize(photo.size(), c.dpr), Qt::IgnoreAspectRatio,
                                           Qt::SmoothTransformation);
@@ -171,7 +177,7 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
             b.drawImage(photo.topLeft(), scaled);
         }
     }
-    pictures::drawThroughMask(scene, *blur.image, *blur.mask, &c.kept.workspace);
+    pictures::drawThroughMask(scene, *blur.image, *blur.mask);
 }
 
 } // namespace tavlor::scene

@@ -52,7 +52,7 @@ void drawFigure(QImage& scene, const PassContext& c, QImage* picture, double x, 
     pictures::drawSilhouette(p,
                              QRectF(std::trunc(x - f.hp * f.asp / (placement * 2)), f.top,
                                     std::trunc(f.hp * f.asp), std::trunc(f.hp)),
-                             *picture, figureColour(c.toggles), c.kept.workspace);
+                             *picture, figureColour(c.toggles));
 }
 
 // One line of the cone, from the apex to (kConeWidth, y), in cone-picture pixels. Lines leaving

@@ -28,6 +28,10 @@ constexpr QRgb kTickColour = 0xFFFFFFFFu;
 constexpr int kShortTick = 10;
 constexpr int kLabelPoints = 12;
 
+pictures::ScaledSlot rulerSlot;
+pictures::ScaledSlot frameSlot;
+pictures::ScaledSlot frameMaskSlot;
+
 // Writes the ruler's labels. Labels made of digits only (every label up to ten million) are
 // gathered into glyph runs with the font's own glyphs and advances, which draws the same pixels
 // as drawing each text on its own at a fraction of the cost; any other text is drawn as text.
@@ -38,8 +42,8 @@ constexpr int kLabelPoints = 12;
 // glyphs are added, so a test against an earlier state never leaves out a glyph that shows.
 class LabelWriter {
 public:
-    LabelWriter(QPainter& painter, const QImage& picture, int baseline, StageMemory& kept)
-        : m_painter(painter), m_picture(picture), m_kept(kept), m_font(pictures::helvetica(kLabelPoints)), m_metrics(m_font),
+    LabelWriter(QPainter& painter, const QImage& picture, int baseline)
+        : m_painter(painter), m_picture(picture), m_font(pictures::helvetica(kLabelPoints)), m_metrics(m_font),
           m_raw(QRawFont::fromFont(m_font))
     {
         const QList<quint32> glyphs = m_raw.glyphIndexesForString(QStringLiteral("0123456789"));
@@ -118,12 +122,14 @@ private:
         return digits;
     }
 
+    using Kerning = std::array<std::array<double, 10>, 10>;
+
     // The face kerns some pairs of digits ("11" is drawn tighter): the pair's advance as the
     // text layout gives it, less the two glyphs' own. Measured once per face: a hundred
     // layouts would cost a pass more than its labels.
     const Kerning& kerning() const
     {
-        std::map<QString, Kerning>& known = m_kept.kerning;
+        static std::map<QString, Kerning> known;
         const QString key = m_font.key();
         if (auto it = known.find(key); it != known.end())
             return it->second;
@@ -174,11 +180,20 @@ private:
         return !text.isEmpty();
     }
 
-    // Where a digit's glyph leaves any ink (InkExtent), found by drawing each digit at a range of
-    // positions within a pixel on a picture like the ruler, kept for the baseline and the density.
+    // Where a digit's glyph leaves any ink, in device pixels: columns from the pen's position,
+    // rows of the picture. Found by drawing each digit at a range of positions within a pixel on
+    // a picture like the ruler, kept for the baseline and the density.
+    struct InkExtent {
+        int left = 0;   // columns from floor(pen x dpr)
+        int right = -1;
+        int top = 0;    // rows
+        int bottom = -1;
+    };
+    using InkExtents = std::array<InkExtent, 10>;
+
     const InkExtents& inkExtents(int baseline)
     {
-        std::map<std::pair<double, int>, InkExtents>& known = m_kept.ink;
+        static std::map<std::pair<double, int>, InkExtents> known;
         const double dpr = m_picture.devicePixelRatio();
         const auto key = std::make_pair(dpr, baseline);
         if (auto it = known.find(key); it != known.end())
@@ -271,7 +286,6 @@ private:
 
     QPainter& m_painter;
     const QImage& m_picture;
-    StageMemory& m_kept;
     QFont m_font;
     QFontMetricsF m_metrics;
     QRawFont m_raw;
@@ -298,6 +312,21 @@ void drawTick(QImage& ruler, int x, int length, double dpr)
             row[c] = kTickColour;
     }
 }
+
+// Everything a ruler is drawn from, so that one drawn before can be handed out again.
+struct RulerKey {
+    QSize size;
+    int sceneHeight = 0;
+    double dpr = 0;
+    double distance = 0;
+    double scale = 0;
+    int marge = 0;
+    qint64 background = 0;
+    qint64 frame = 0;
+    qint64 frameMask = 0;
+    DistanceUnit unit = DistanceUnit::Metres;
+    bool operator==(const RulerKey&) const = default;
+};
 
 using pictures::keyOf;
 
@@ -373,15 +402,16 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
 
     // The ruler reads the focus distance, the scale and the margin: an aperture or focal change
     // gives the same picture again.
-    std::optional<RulerKey>& lastKey = c.kept.rulerKey;
-    QImage& last = c.kept.ruler;
+    static std::optional<RulerKey> lastKey;
+    static QImage last;
     const RulerKey key{size, sceneHeight, dpr, e.gDistance, c.g.s, e.gMarge,
                        keyOf(background), keyOf(frame), keyOf(frameMask), distanceUnit()};
     if (lastKey == key && !last.isNull())
         return last;
 
     // Drawn straight into the picture handed out: one nobody holds any more.
-    QImage& ruler = pictures::pooledPicture(c.kept.rulers, size, dpr);
+    static pictures::OutputPool rulers;
+    QImage& ruler = pictures::pooledPicture(rulers, size, dpr);
     if (ruler.isNull())
         return std::nullopt;
     // White under the ruler's picture, unless that opaque picture covers all of it anyway.
@@ -390,7 +420,7 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     const int width = size.width();
 
     if (background)
-        QPainter(&ruler).drawImage(0, 0, pictures::scaledCached(c.kept.rulerSlot, *background, size, dpr));
+        QPainter(&ruler).drawImage(0, 0, pictures::scaledCached(rulerSlot, *background, size, dpr));
 
     const Graduation grad = graduationFor(e.gDistance, c.g.s);
     const double perTick = grad.perTick;
@@ -404,7 +434,7 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     {
         QPainter painter(&ruler);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        LabelWriter labels(painter, ruler, baseline, c.kept);
+        LabelWriter labels(painter, ruler, baseline);
 
         // Tick n lies at column int(n * perTick) from the camera; the ticks run until the first
         // one at or beyond the picture's width. Far away the ticks crowd together and the labels
@@ -437,10 +467,10 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     // The lower part of the frame pictures, under the scene's.
     const int sceneRows = pictures::deviceSize(QSize(0, sceneHeight), dpr).height();
     if (frame)
-        QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(c.kept.rulerFrameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
+        QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     if (frameMask)
-        pictures::maskInPlace(ruler, pictures::scaledCached(c.kept.rulerFrameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
-                              QPoint(0, -sceneRows), c.kept.workspace);
+        pictures::maskInPlace(ruler, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+                              QPoint(0, -sceneRows));
     last = ruler;
     lastKey = key;
     return last;

@@ -111,30 +111,8 @@ SceneGeometry sceneGeometry(QSize sceneSize)
     return g;
 }
 
-struct SceneRenderer::Kept {
-    scene::StageMemory stages;
-    // The last pass, what it was drawn from and what it wrote into the engine state.
-    std::optional<PassKey> lastKey;
-    ScenePass last;
-    PassWrites lastWrites;
-    pictures::OutputPool scenes;
-    // The frame pictures at the canvas's density.
-    pictures::ScaledSlot frameSlot;
-    pictures::ScaledSlot frameMaskSlot;
-};
-
-SceneRenderer::SceneRenderer() : kept_(std::make_unique<Kept>()) {}
-SceneRenderer::~SceneRenderer() = default;
-
 std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles,
                                            QSize sceneSize, QSize rulerSize, double devicePixelRatio)
-{
-    static SceneRenderer shared;
-    return shared.draw(profile, toggles, sceneSize, rulerSize, devicePixelRatio);
-}
-
-std::optional<ScenePass> SceneRenderer::draw(const CameraProfile& profile, const SceneToggles& toggles,
-                                             QSize sceneSize, QSize rulerSize, double devicePixelRatio)
 {
     using namespace scene;
     EngineModule& e = Module_engines;
@@ -150,9 +128,9 @@ std::optional<ScenePass> SceneRenderer::draw(const CameraProfile& profile, const
         return std::nullopt;
 
     const double dpr = pictures::validRatio(devicePixelRatio);
-    std::optional<PassKey>& lastKey = kept_->lastKey;
-    ScenePass& last = kept_->last;
-    PassWrites& lastWrites = kept_->lastWrites;
+    static std::optional<PassKey> lastKey;
+    static ScenePass last;
+    static PassWrites lastWrites;
     PassKey key = passKey(profile, toggles, sceneSize, rulerSize, dpr, distance);
     if (lastKey && *lastKey == key) {
         e.gDecalTop = kDecalTop;
@@ -167,13 +145,14 @@ std::optional<ScenePass> SceneRenderer::draw(const CameraProfile& profile, const
     lastKey.reset();
 
     // Drawn straight into the picture handed out: one nobody holds any more.
-    QImage& picture = pictures::pooledPicture(kept_->scenes, sceneSize, dpr);
+    static pictures::OutputPool scenes;
+    QImage& picture = pictures::pooledPicture(scenes, sceneSize, dpr);
     if (picture.isNull())
         return std::nullopt;
 
     e.gDecalTop = kDecalTop;
     e.gDistance = distance;
-    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles, dpr, kept_->stages};
+    const PassContext c{sceneSize, sceneGeometry(sceneSize), toggles, dpr};
 
     const std::optional<MaskedPicture> overlay = buildZoneOverlay(c);
 
@@ -189,18 +168,20 @@ std::optional<ScenePass> SceneRenderer::draw(const CameraProfile& profile, const
                    QColor(0xFF, 0x20, 0x00));
     }
     if (overlay)
-        pictures::drawThroughMask(picture, *overlay->image, *overlay->mask, &kept_->stages.workspace);
+        pictures::drawThroughMask(picture, *overlay->image, *overlay->mask);
 
     // The frame pictures cover the scene and the ruler stacked; their mask decides which pixels
     // of the canvas show at all.
+    static pictures::ScaledSlot frameSlot;
+    static pictures::ScaledSlot frameMaskSlot;
     if (const QImage* frame = forScreen(background_grey_screen(), dpr)) {
         QPainter p(&picture);
-        p.drawImage(0, 0, pictures::scaledCached(kept_->frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
+        p.drawImage(0, 0, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     }
     if (const QImage* frameMask = forScreen(background_grey_screen_mask(), dpr))
         pictures::maskInPlace(
-            picture, pictures::scaledCached(kept_->frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
-            QPoint(0, 0), kept_->stages.workspace);
+            picture, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+            QPoint(0, 0));
     pass.scene = picture;
     pass.ruler = buildRuler(rulerSize, sceneSize.height(), c);
 

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 namespace tavlor {
@@ -71,33 +70,10 @@ SceneGeometry sceneGeometry(QSize sceneSize);
 //
 // It does not draw the viewfinder: after a pass that returned a value the window calls
 // refreshViseur() (Viewfinder.h), which reads the BC_1 and BC_2 written here.
-//
-// What one pass keeps for the next (the last pass and what it was drawn from, the pictures handed
-// out, the photographs and frames scaled to the canvas, the working layers) belongs to the
-// renderer that ran it: the window owns one, and this free function uses one for the whole
-// program (tests and tools that run passes without a window).
 std::optional<ScenePass> Create_simulation(const CameraProfile& profile,
                                            const SceneToggles& toggles = {},
                                            QSize sceneSize = kSceneCanvasSize,
                                            QSize rulerSize = kRulerCanvasSize,
                                            double devicePixelRatio = 1.0);
-
-// Runs scene passes as Create_simulation() does, keeping what one pass hands the next.
-class SceneRenderer {
-public:
-    SceneRenderer();
-    ~SceneRenderer();
-    SceneRenderer(const SceneRenderer&) = delete;
-    SceneRenderer& operator=(const SceneRenderer&) = delete;
-
-    std::optional<ScenePass> draw(const CameraProfile& profile, const SceneToggles& toggles = {},
-                                  QSize sceneSize = kSceneCanvasSize, QSize rulerSize = kRulerCanvasSize,
-                                  double devicePixelRatio = 1.0);
-
-    struct Kept; // private to the scene library
-
-private:
-    std::unique_ptr<Kept> kept_;
-};
 
 } // namespace tavlor

@@ -31,11 +31,17 @@ struct Label {
     double d = 0;   // the font's descent below the baseline
 };
 
-Label measure(const QString& text, int points, StageMemory& kept)
+Label measure(const QString& text, int points)
 {
     // Measuring through a text layout costs more than the rest of the label; a drag shows the
     // same few texts again and again. Only numbers are kept, no font outlives the application.
-    QHash<QPair<QString, int>, LabelSize>& measured = kept.labelSizes;
+    struct Size {
+        int w;
+        int a;
+        double h;
+        double d;
+    };
+    static QHash<QPair<QString, int>, Size> measured;
     Label l{text, pictures::helvetica(points)};
     const auto key = qMakePair(text, points);
     auto it = measured.constFind(key);
@@ -92,8 +98,8 @@ std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c)
     const int ch = c.size.height();
     // A focus at or beyond the hyperfocal distance (to five decimals) reads as infinity.
     const bool finiteFar = roundNumber(e.gDistance, 5) < roundNumber(e.gHyperfocale, 5);
-    const Label near = measure(distanceText(e.gDppn), 10, c.kept);
-    const Label far = finiteFar ? measure(distanceText(e.gDdpn), 10, c.kept) : measure(kInfinitySign, 14, c.kept);
+    const Label near = measure(distanceText(e.gDppn), 10);
+    const Label far = finiteFar ? measure(distanceText(e.gDdpn), 10) : measure(kInfinitySign, 14);
 
     // Below the labels every row of the overlay is the same, so a band of rows reaching past
     // them stands for the whole height (its last row repeated down): a drag does not fill and
@@ -102,8 +108,8 @@ std::optional<MaskedPicture> buildZoneOverlay(const PassContext& c)
     const bool labelsInBand = !c.toggles.PdCcolor || std::max(bottomOf(near), bottomOf(far)) + 3 < kBandRows;
     const QSize band(c.size.width(), labelsInBand ? std::min(kBandRows, ch) : ch);
     MaskedPicture overlay{
-        &pictures::scratchPicture(c.kept.overlayImage, band, QImage::Format_ARGB32_Premultiplied, c.dpr),
-        &pictures::scratchPicture(c.kept.overlayMask, band, QImage::Format_Grayscale8, c.dpr)};
+        &pictures::scratchPicture(pictures::OverlayImage, band, QImage::Format_ARGB32_Premultiplied, c.dpr),
+        &pictures::scratchPicture(pictures::OverlayMask, band, QImage::Format_Grayscale8, c.dpr)};
     if (overlay.image->isNull() || overlay.mask->isNull())
         return std::nullopt;
     overlay.image->fill(0xFFFFFFFFu); // a new opaque picture is white

@@ -18,6 +18,8 @@ namespace {
 // The subject is placed like the scene's: 1 / 2.4 of its width left of the frame's centre.
 constexpr double kSubjectPlacement = 1.2;
 
+pictures::ScaledSlot landscapeSlot;
+
 // Metres of the real frame per canvas pixel.
 double metresPerPixel(QSize canvas)
 {
@@ -61,60 +63,36 @@ ViseurLayout viseurLayout(QSize canvas)
     return layout;
 }
 
-namespace {
-
-// Everything a preview is drawn from: the second pass of a drag movement asks for the same
-// preview again, and gets the same picture.
-struct PreviewKey {
-    QSize canvas;
-    double dpr = 1.0;
-    double BC_1 = 0, BC_2 = 0, realSize = 0;
-    QRect frame;
-    QRectF subject;
-    qint64 landscape = 0;
-    quint64 subjectShape = 0;
-    bool operator==(const PreviewKey&) const = default;
-};
-
-} // namespace
-
-struct ViewfinderRenderer::Kept {
-    pictures::Workspace workspace;
-    pictures::ScaledSlot landscapeSlot; // the landscape at the frame's size
-    QImage work, mask;
-    std::optional<PreviewKey> lastKey;
-    QImage last;
-    pictures::OutputPool views;
-};
-
-ViewfinderRenderer::ViewfinderRenderer() : kept_(std::make_unique<Kept>()) {}
-ViewfinderRenderer::~ViewfinderRenderer() = default;
-
 std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
 {
-    static ViewfinderRenderer shared;
-    return shared.draw(canvas, devicePixelRatio);
-}
-
-std::optional<QImage> ViewfinderRenderer::draw(QSize canvas, double devicePixelRatio)
-{
-    Kept& k = *kept_;
     const double dpr = pictures::validRatio(devicePixelRatio);
     EngineModule& e = Module_engines;
     e.facteurLocalViseur = metresPerPixel(canvas);
     const ViseurLayout layout = viseurLayout(canvas);
 
     QImage& picture =
-        pictures::scratchPicture(k.work, canvas, QImage::Format_ARGB32_Premultiplied, dpr);
+        pictures::scratchPicture(pictures::ViewfinderWork, canvas, QImage::Format_ARGB32_Premultiplied, dpr);
     if (picture.isNull()) {
         feedback().beep();
         feedback().message(QStringLiteral("Error Camera Eyes"));
         return std::nullopt;
     }
-    std::optional<PreviewKey>& lastKey = k.lastKey;
-    QImage& last = k.last;
+    // The second pass of a drag movement asks for the same preview again: hand out the same
+    // picture.
+    struct Key {
+        QSize canvas;
+        double dpr = 1.0;
+        double BC_1 = 0, BC_2 = 0, realSize = 0;
+        QRect frame;
+        QRectF subject;
+        qint64 landscape = 0;
+        quint64 subjectShape = 0;
+        bool operator==(const Key&) const = default;
+    };
+    static std::optional<Key> lastKey;
+    static QImage last;
     const QImage* landscapeAsset = backgroundViseur();
-    PreviewKey key{canvas, dpr, e.BC_1, e.BC_2, e.gRealsize_Perso, layout.frame, layout.subject,
+    Key key{canvas, dpr, e.BC_1, e.BC_2, e.gRealsize_Perso, layout.frame, layout.subject,
             pictures::keyOf(landscapeAsset), pictures::shapeOf(modele())};
     if (lastKey && *lastKey == key)
         return last;
@@ -125,7 +103,7 @@ std::optional<QImage> ViewfinderRenderer::draw(QSize canvas, double devicePixelR
         QPainter p(&picture);
         if (const QImage* landscape = backgroundViseur(); landscape && !layout.frame.isEmpty())
             p.drawImage(layout.frame.topLeft(),
-                        pictures::scaledCached(k.landscapeSlot, *landscape, layout.frame.size(), dpr));
+                        pictures::scaledCached(landscapeSlot, *landscape, layout.frame.size(), dpr));
         if (!layout.frame.isEmpty()) {
             // A white outline one window pixel wide on the frame's border.
             const QRect f = layout.frame;
@@ -137,19 +115,20 @@ std::optional<QImage> ViewfinderRenderer::draw(QSize canvas, double devicePixelR
         }
         QImage* subject = modele();
         if (subject && !layout.frame.isEmpty()) { // outside the frame the mask hides it anyway
-            pictures::drawSilhouette(p, layout.subject, *subject, qRgb(0xFF, 0xFF, 0xFF), k.workspace);
+            pictures::drawSilhouette(p, layout.subject, *subject, qRgb(0xFF, 0xFF, 0xFF));
         }
     }
 
     // Transparent outside the frame, so the window shows around it: the mask is black over the
     // frame and white elsewhere, so the frame's pixels keep their opacity and the rest has none.
-    QImage& mask = pictures::scratchPicture(k.mask, canvas, QImage::Format_Grayscale8, dpr);
+    QImage& mask = pictures::scratchPicture(pictures::ViewfinderMask, canvas, QImage::Format_Grayscale8, dpr);
     mask.fill(255u);
     if (!layout.frame.isEmpty()) {
         QPainter m(&mask);
         m.fillRect(layout.frame, QColor(0, 0, 0));
     }
-    last = pictures::applyMask(picture, mask, &k.views);
+    static pictures::OutputPool views;
+    last = pictures::applyMask(picture, mask, &views);
     key.subjectShape = pictures::shapeOf(modele());
     lastKey = key;
     return last;

@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QSize>
 
-#include <memory>
 #include <optional>
 
 namespace tavlor {
@@ -37,25 +36,6 @@ ViseurLayout viseurLayout(QSize canvas = kViseurCanvasSize);
 // so the canvas keeps its backdrop.
 // On a screen of `devicePixelRatio` device pixels per window pixel the picture is drawn at full
 // density (canvas x ratio device pixels, carrying the ratio) with the same layout.
-// What one preview keeps for the next (the last one and what it was drawn from, the pictures
-// handed out, the landscape at the frame's size, the working pictures) belongs to the renderer
-// that drew it: the window owns one, and this free function uses one for the whole program
-// (tests and tools that draw previews without a window).
 std::optional<QImage> refreshViseur(QSize canvas = kViseurCanvasSize, double devicePixelRatio = 1.0);
-
-// Draws previews as refreshViseur() does, keeping what one preview hands the next.
-class ViewfinderRenderer {
-public:
-    ViewfinderRenderer();
-    ~ViewfinderRenderer();
-    ViewfinderRenderer(const ViewfinderRenderer&) = delete;
-    ViewfinderRenderer& operator=(const ViewfinderRenderer&) = delete;
-
-    std::optional<QImage> draw(QSize canvas = kViseurCanvasSize, double devicePixelRatio = 1.0);
-
-private:
-    struct Kept;
-    std::unique_ptr<Kept> kept_;
-};
 
 } // namespace tavlor
