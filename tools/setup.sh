@@ -13,6 +13,7 @@ packages=(
     libpulse-dev                                 # asks the sound server, in a bounded time, whether it answers
     fonts-liberation2                            # the interface font; offscreen text needs one
     libbenchmark-dev                             # the benchmarks in bench/
+    libxtst-dev openbox                          # bench_window's drags through the X server, under a window manager
     desktop-file-utils appstream                 # the tests validate the desktop entry and metainfo
     xvfb xauth x11-utils                         # the tests start the installed program on a virtual display
     qt6-wayland weston                           # Qt's Wayland platform; the window tests run on a Wayland compositor too

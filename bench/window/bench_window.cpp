@@ -8,8 +8,16 @@
 //
 // Also: launch to the main window visible against a bare QMainWindow, measured in the same run
 // from child processes of this program, and the resident memory over a minute of dragging.
+//
+// On xcb, the RealDrag benchmarks send the movements through the X server instead (XTest), one
+// logical pixel at a time, each waited for until Qt has taken it, painted and flushed; a bare
+// window's drag (take the event, draw an 836x250 and an 836x60 picture that move with the
+// pointer, flush) is measured the same way in the same run, and each drag reports its ratio
+// to it, with the allocations, context switches, paints, enter and leave events and cursor
+// changes per movement.
 #include "Assets.h"
 #include "Canvas.h"
+#include "CountingAllocator.h"
 #include "CustomCanvasSlider.h"
 #include "DataFolder.h"
 #include "EngineState.h"
@@ -24,6 +32,8 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QComboBox>
+#include <QPainter>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -35,11 +45,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifdef TAVLOR_BENCH_XTEST
+#include "XTestPointer.h"
+#endif
 
 extern char** environ;
 
@@ -75,13 +92,45 @@ double quantile(std::vector<double> v, double q)
     return v[std::min(i, v.size() - 1)];
 }
 
-// Counts the paints of every widget of the application.
-struct PaintCounter : QObject {
+// Counts the paints of every widget of the application, and what a real pointer brings with
+// it: the events the window takes from the platform, enter and leave, cursor changes, and the
+// calls queued from one thread to another.
+struct EventCounts {
     long paints = 0;
+    long windowMoves = 0;
+    long windowButtons = 0;
+    long crossings = 0;
+    long cursorChanges = 0;
+    long queuedCalls = 0;
+};
+
+struct PaintCounter : QObject, EventCounts {
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && o->isWidgetType())
-            ++paints;
+        switch (e->type()) {
+        case QEvent::Paint:
+            paints += o->isWidgetType();
+            break;
+        case QEvent::MouseMove:
+            windowMoves += o->isWindowType();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            windowButtons += o->isWindowType();
+            break;
+        case QEvent::Enter:
+        case QEvent::Leave:
+            crossings += o->isWidgetType();
+            break;
+        case QEvent::CursorChange:
+            ++cursorChanges;
+            break;
+        case QEvent::MetaCall:
+            ++queuedCalls;
+            break;
+        default:
+            break;
+        }
         return false;
     }
 };
@@ -104,7 +153,7 @@ void send(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt:
     QApplication::sendEvent(w, &event);
 }
 
-enum Target { SceneDrag, RulerDrag, SliderDrag };
+enum Target { SceneDrag, RulerDrag, SliderDrag, DialDrag };
 
 QWidget* targetWidget(Target t)
 {
@@ -116,6 +165,8 @@ QWidget* targetWidget(Target t)
         return w.Canvas2;
     case SliderDrag:
         return w.CanvasSlider1;
+    case DialDrag:
+        return w.CanvasAperture;
     }
     return nullptr;
 }
@@ -159,6 +210,8 @@ QPoint startOf(Target t)
     case SliderDrag: {
         return {120, 20};
     }
+    case DialDrag:
+        return {71, 69};
     }
     return {};
 }
@@ -208,6 +261,260 @@ void BM_ResidentAfterAMinute(benchmark::State& state)
         state.counters["drags"] = round;
     }
 }
+
+// --- Through the X server ----------------------------------------------------------------------
+
+#ifdef TAVLOR_BENCH_XTEST
+
+// What any window does on a drag, and no more: takes the event, draws two pictures of the
+// scene's and the ruler's size that move with the pointer, paints them and flushes.
+class BareDragWindow : public QWidget {
+public:
+    BareDragWindow()
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(836, 310);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (top_.isNull())
+            draw();
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), top_);
+        p.drawImage(QPoint(0, 250), bottom_);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        x_ = event->position().x();
+        draw();
+        update();
+    }
+
+private:
+    // Into the same two pictures each time, at the screen's density: a gradient that moves with
+    // the pointer, and a line at it.
+    void draw()
+    {
+        const double dpr = devicePixelRatioF();
+        if (top_.isNull() || top_.devicePixelRatio() != dpr) {
+            top_ = QImage(QSize(836, 250) * dpr, QImage::Format_ARGB32_Premultiplied);
+            bottom_ = QImage(QSize(836, 60) * dpr, QImage::Format_ARGB32_Premultiplied);
+            top_.setDevicePixelRatio(dpr);
+            bottom_.setDevicePixelRatio(dpr);
+        }
+        for (QImage* image : {&top_, &bottom_}) {
+            QPainter p(image);
+            QLinearGradient gradient(x_, 0, x_ + 200, 0);
+            gradient.setSpread(QGradient::RepeatSpread);
+            gradient.setColorAt(0, QColor(0x3a, 0x6e, 0xa5));
+            gradient.setColorAt(1, QColor(0xe8, 0xd8, 0xb0));
+            const QRectF all(QPointF(0, 0), image->deviceIndependentSize());
+            p.fillRect(all, gradient);
+            p.setPen(Qt::black);
+            p.drawLine(QPointF(x_, 0), QPointF(x_, all.height()));
+        }
+    }
+
+    QImage top_;
+    QImage bottom_;
+    double x_ = 0;
+};
+
+BareDragWindow* bareWindow = nullptr;
+
+// Quits the run when the X server stops delivering (the pointer outside every window, a
+// window manager that keeps the window hidden): a bench that hangs tells nothing.
+std::atomic<long> progress{0};
+
+void watchdog()
+{
+    long last = -1;
+    int still = 0;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long now = progress.load();
+        still = now == last ? still + 1 : 0;
+        last = now;
+        if (still == 10) {
+            std::fprintf(stderr, "bench_window: the X server delivered nothing for 10 s\n");
+            std::_Exit(3);
+        }
+    }
+}
+
+// Waits for the window to take an event of the kind counted in `counter`.
+void waitFor(const long& counter, long before)
+{
+    while (counter == before)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    progress.fetch_add(1);
+}
+
+void letTheWindowManagerAct()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QPoint onScreen(QWidget* w, QPoint pos)
+{
+    const QPointF global = w->mapToGlobal(QPointF(pos));
+    return (global * w->devicePixelRatioF()).toPoint();
+}
+
+void bringUp(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    letTheWindowManagerAct();
+    settle();
+}
+
+struct RealSamples {
+    std::vector<double> cpu;
+    long moves = 0;
+    long allocations = 0;
+    long contextSwitches = 0;
+    EventCounts events; // summed over the movements
+};
+
+long contextSwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// One drag through the server: the pointer to `press`, the button down, `moves` movements of one
+// logical pixel back and forth between `press` and `press + span` (a negative span goes left),
+// the button up. Each movement is measured from its sending to its flush.
+void realDrag(QWidget* w, QPoint press, int span, int moves, RealSamples* out)
+{
+    PaintCounter& c = *paintCounter;
+    const QPoint start = onScreen(w, press);
+    // Onto the widget from a pixel aside, so that the window takes a movement in any case.
+    xtest::moveTo(start.x() - 1, start.y());
+    xtest::moveTo(start.x(), start.y());
+    letTheWindowManagerAct();
+    settle();
+    long before = c.windowButtons;
+    xtest::button(true);
+    waitFor(c.windowButtons, before);
+    settle();
+    const int lo = std::min(press.x(), press.x() + span);
+    const int hi = std::max(press.x(), press.x() + span);
+    QPoint pos = press;
+    int direction = span < 0 ? -1 : 1;
+    for (int i = 0; i < moves; ++i) {
+        if (pos.x() + direction > hi || pos.x() + direction < lo)
+            direction = -direction;
+        pos.rx() += direction;
+        const QPoint to = onScreen(w, pos);
+        const EventCounts counted = c;
+        const long allocations = counting::allocations();
+        const long switches = contextSwitches();
+        const double t0 = processCpuMs();
+        xtest::moveTo(to.x(), to.y());
+        waitFor(c.windowMoves, counted.windowMoves);
+        settle();
+        const double t1 = processCpuMs();
+        out->allocations += counting::allocations() - allocations;
+        out->contextSwitches += contextSwitches() - switches;
+        out->cpu.push_back(t1 - t0);
+        EventCounts& e = out->events;
+        e.paints += c.paints - counted.paints;
+        e.crossings += c.crossings - counted.crossings;
+        e.cursorChanges += c.cursorChanges - counted.cursorChanges;
+        e.queuedCalls += c.queuedCalls - counted.queuedCalls;
+        ++out->moves;
+    }
+    before = c.windowButtons;
+    xtest::button(false);
+    waitFor(c.windowButtons, before);
+    settle();
+}
+
+// The bare window's samples over all its repetitions, for the ratios of the others.
+std::vector<double> bareCpu;
+
+void report(benchmark::State& state, const RealSamples& s)
+{
+    const double moves = std::max(1.0, static_cast<double>(s.moves));
+    const double median = quantile(s.cpu, 0.5);
+    const double p99 = quantile(s.cpu, 0.99);
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = p99;
+    if (!bareCpu.empty()) {
+        state.counters["median_ratio"] = median / std::max(1e-9, quantile(bareCpu, 0.5));
+        state.counters["p99_ratio"] = p99 / std::max(1e-9, quantile(bareCpu, 0.99));
+    }
+    state.counters["allocs_per_move"] = static_cast<double>(s.allocations) / moves;
+    state.counters["cswitch_per_move"] = static_cast<double>(s.contextSwitches) / moves;
+    state.counters["paints_per_move"] = static_cast<double>(s.events.paints) / moves;
+    state.counters["enter_leave_per_move"] = static_cast<double>(s.events.crossings) / moves;
+    state.counters["cursor_per_move"] = static_cast<double>(s.events.cursorChanges) / moves;
+    state.counters["queued_per_move"] = static_cast<double>(s.events.queuedCalls) / moves;
+    state.counters["dpr"] = MainWindow::instance().devicePixelRatioF();
+}
+
+void BM_RealDragBare(benchmark::State& state)
+{
+    if (!bareWindow)
+        bareWindow = new BareDragWindow;
+    bringUp(bareWindow);
+    RealSamples s;
+    for (auto _ : state)
+        realDrag(bareWindow, {300, 100}, 200, movesPerDrag(), &s);
+    bareCpu.insert(bareCpu.end(), s.cpu.begin(), s.cpu.end());
+    bareWindow->hide();
+    report(state, s);
+}
+
+void BM_RealDrag(benchmark::State& state, Target t)
+{
+    bringUp(&MainWindow::instance());
+    RealSamples s;
+    // The dial's f-number stops at f/22 some 175 pixels left of f/4.5: the drag stays short of it.
+    const int span = t == DialDrag ? -170 : 200;
+    for (auto _ : state) {
+        // Every drag of the dial from f/4.5, as start-up sets it, so that none reaches an end.
+        if (t == DialDrag) {
+            MainWindow::instance().ComboBox1->setEditText(QStringLiteral("4.5"));
+            settle();
+        }
+        realDrag(targetWidget(t), startOf(t), span, movesPerDrag(), &s);
+    }
+    report(state, s);
+}
+
+bool registerRealDrags()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xtest::open())
+        return false;
+    std::thread(watchdog).detach();
+    const auto real = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    };
+    real(benchmark::RegisterBenchmark("RealDrag/bare", BM_RealDragBare));
+    real(benchmark::RegisterBenchmark("RealDrag/scene", BM_RealDrag, SceneDrag));
+    real(benchmark::RegisterBenchmark("RealDrag/ruler", BM_RealDrag, RulerDrag));
+    real(benchmark::RegisterBenchmark("RealDrag/slider", BM_RealDrag, SliderDrag));
+    real(benchmark::RegisterBenchmark("RealDrag/dial", BM_RealDrag, DialDrag));
+    return true;
+}
+
+#else
+
+bool registerRealDrags() { return false; }
+
+#endif
 
 // --- Start-up ------------------------------------------------------------------------------
 
@@ -340,9 +647,14 @@ int main(int argc, char** argv)
     paintCounter = &counter;
     app.installEventFilter(&counter);
 
+    [[maybe_unused]] const bool real = registerRealDrags();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+#ifdef TAVLOR_BENCH_XTEST
+    if (real)
+        xtest::close();
+#endif
     app.removeEventFilter(&counter);
     paintCounter = nullptr;
     delete &window;

@@ -1,0 +1,7 @@
+// Every allocation of the process, on any thread, through malloc and its kin (operator new
+// ends there too): the bench reads the count before and after a movement.
+#pragma once
+
+namespace counting {
+long allocations();
+}
