@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -107,9 +108,13 @@ struct EventCounts {
 struct PaintCounter : QObject, EventCounts {
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (qEnvironmentVariableIsSet("WHO") && paints % 1000 < 40)
+            std::fprintf(stderr, "  ev %d %s %s\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
         switch (e->type()) {
         case QEvent::Paint:
             paints += o->isWidgetType();
+            if (qEnvironmentVariableIsSet("WHO") && paints % 1000 < 40)
+                std::fprintf(stderr, "paint %s %s %d,%d %dx%d\n", o->metaObject()->className(), qPrintable(o->objectName()), static_cast<QPaintEvent*>(e)->rect().x(), static_cast<QPaintEvent*>(e)->rect().y(), static_cast<QPaintEvent*>(e)->rect().width(), static_cast<QPaintEvent*>(e)->rect().height());
             break;
         case QEvent::MouseMove:
             windowMoves += o->isWindowType();
@@ -173,7 +178,7 @@ QWidget* targetWidget(Target t)
 
 // One drag of `moves` one-pixel movements, back and forth over `span` pixels from `start`;
 // the CPU of each movement, its paint and its flush goes into `cpu`.
-void drag(Target t, QPoint start, int span, int moves, std::vector<double>* cpu, long* paints)
+void drag(Target t, QPoint start, int span, int moves, std::vector<double>* cpu, long* paints, long* allocs = nullptr)
 {
     QWidget* w = targetWidget(t);
     send(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -185,12 +190,15 @@ void drag(Target t, QPoint start, int span, int moves, std::vector<double>* cpu,
             direction = -direction;
         pos.rx() += direction;
         const long before = paintCounter->paints;
+        const long allocations = counting::allocations();
         const double t0 = processCpuMs();
         send(w, QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton);
         settle();
         const double t1 = processCpuMs();
         if (cpu)
             cpu->push_back(t1 - t0);
+        if (allocs)
+            *allocs += counting::allocations() - allocations;
         if (paints)
             *paints += paintCounter->paints - before;
     }
@@ -227,14 +235,18 @@ void BM_Drag(benchmark::State& state, Target t)
 {
     std::vector<double> cpu;
     long paints = 0;
+    long allocs = 0;
     for (auto _ : state) {
         cpu.clear();
         paints = 0;
-        drag(t, startOf(t), 200, movesPerDrag(), &cpu, &paints);
+        allocs = 0;
+        drag(t, startOf(t), 200, movesPerDrag(), &cpu, &paints, &allocs);
     }
     state.counters["median_ms"] = quantile(cpu, 0.5);
     state.counters["p99_ms"] = quantile(cpu, 0.99);
-    state.counters["paints_per_move"] = cpu.empty() ? 0 : static_cast<double>(paints) / static_cast<double>(cpu.size());
+    const double moves = std::max<double>(1, static_cast<double>(cpu.size()));
+    state.counters["paints_per_move"] = static_cast<double>(paints) / moves;
+    state.counters["allocs_per_move"] = static_cast<double>(allocs) / moves;
     state.counters["dpr"] = MainWindow::instance().devicePixelRatioF();
 }
 
