@@ -11,9 +11,15 @@ void* __libc_realloc(void* p, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
 
+void traceAllocation();
+
 namespace {
 std::atomic<long> count{0};
-void counted() { count.fetch_add(1, std::memory_order_relaxed); }
+void counted()
+{
+    count.fetch_add(1, std::memory_order_relaxed);
+    traceAllocation();
+}
 } // namespace
 
 namespace counting {
@@ -63,3 +69,46 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size)
 }
 
 } // extern "C"
+
+#include <execinfo.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kDepth = 14;
+constexpr int kMaxTraced = 4000;
+void* traced[kMaxTraced][kDepth];
+int tracedCount = 0;
+std::atomic<bool> tracing{false};
+thread_local bool inTrace = false;
+} // namespace
+
+namespace counting {
+void startTrace()
+{
+    void* warm[2];
+    backtrace(warm, 2);
+    tracedCount = 0;
+    tracing = true;
+}
+void stopTrace(int fd)
+{
+    tracing = false;
+    for (int i = 0; i < tracedCount; ++i) {
+        (void)!write(fd, "--\n", 3);
+        backtrace_symbols_fd(traced[i], kDepth, fd);
+    }
+}
+} // namespace counting
+
+void traceAllocation()
+{
+    if (!tracing.load(std::memory_order_relaxed) || inTrace || tracedCount >= kMaxTraced)
+        return;
+    inTrace = true;
+    void* frames[kDepth + 2];
+    const int n = backtrace(frames, kDepth + 2);
+    for (int i = 0; i < kDepth; ++i)
+        traced[tracedCount][i] = i + 2 < n ? frames[i + 2] : nullptr;
+    ++tracedCount;
+    inTrace = false;
+}

@@ -4,4 +4,8 @@
 
 namespace counting {
 long allocations();
+// Between the two, the call stack of each allocation is kept (without allocating); stopTrace
+// writes them to `fd`, one block after "--" each.
+void startTrace();
+void stopTrace(int fd);
 }

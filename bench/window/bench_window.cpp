@@ -14,7 +14,8 @@
 // window's drag (take the event, draw an 836x250 and an 836x60 picture that move with the
 // pointer, flush) is measured the same way in the same run, and each drag reports its ratio
 // to it, with the allocations, context switches, paints, enter and leave events and cursor
-// changes per movement.
+// changes per movement. TAVLOR_BENCH_ALLOC_TRACE=1 prints the call stack of every allocation of
+// one movement (the 200th of each drag) to stderr, to find what allocates.
 #include "Assets.h"
 #include "Canvas.h"
 #include "CountingAllocator.h"
@@ -34,7 +35,6 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -108,13 +108,9 @@ struct EventCounts {
 struct PaintCounter : QObject, EventCounts {
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (qEnvironmentVariableIsSet("WHO") && paints % 1000 < 40)
-            std::fprintf(stderr, "  ev %d %s %s\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
         switch (e->type()) {
         case QEvent::Paint:
             paints += o->isWidgetType();
-            if (qEnvironmentVariableIsSet("WHO") && paints % 1000 < 40)
-                std::fprintf(stderr, "paint %s %s %d,%d %dx%d\n", o->metaObject()->className(), qPrintable(o->objectName()), static_cast<QPaintEvent*>(e)->rect().x(), static_cast<QPaintEvent*>(e)->rect().y(), static_cast<QPaintEvent*>(e)->rect().width(), static_cast<QPaintEvent*>(e)->rect().height());
             break;
         case QEvent::MouseMove:
             windowMoves += o->isWindowType();
@@ -432,11 +428,16 @@ void realDrag(QWidget* w, QPoint press, int span, int moves, RealSamples* out)
         const EventCounts counted = c;
         const long allocations = counting::allocations();
         const long switches = contextSwitches();
+        const bool trace = i == 200 && qEnvironmentVariableIsSet("TAVLOR_BENCH_ALLOC_TRACE");
+        if (trace)
+            counting::startTrace();
         const double t0 = processCpuMs();
         xtest::moveTo(to.x(), to.y());
         waitFor(c.windowMoves, counted.windowMoves);
         settle();
         const double t1 = processCpuMs();
+        if (trace)
+            counting::stopTrace(2);
         out->allocations += counting::allocations() - allocations;
         out->contextSwitches += contextSwitches() - switches;
         out->cpu.push_back(t1 - t0);

@@ -6,9 +6,24 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace tavlor {
 namespace {
+
+// The decimal separator of the default locale, kept for as long as that locale stays the
+// default: asking QLocale for it builds a new string each time, and every figure needs it.
+const QString& decimalSeparator()
+{
+    thread_local QLocale cachedLocale;
+    thread_local QString cached = cachedLocale.decimalPoint();
+    const QLocale now;
+    if (now != cachedLocale) {
+        cachedLocale = now;
+        cached = now.decimalPoint();
+    }
+    return cached;
+}
 
 QString nonFiniteText(double x)
 {
@@ -21,19 +36,26 @@ QString nonFiniteText(double x)
 // decimal form that reads back as x, so that values such as 2.345 round as they read.
 void roundedDigits(double x, int decimals, std::string& intDigits, std::string& fracDigits)
 {
-    std::array<char, 1100> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+    // On the stack: a figure costs no allocation but the text it ends in.
+    std::array<char, 1100> text{};
+    const auto res = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
                                    std::chars_format::fixed);
-    const std::string text(buf.data(), res.ptr);
-    const auto point = text.find('.');
-    intDigits = text.substr(0, point);
-    std::string frac = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const std::string_view written(text.data(), static_cast<std::size_t>(res.ptr - text.data()));
+    const auto point = written.find('.');
+    const std::string_view whole = written.substr(0, point);
+    const std::string_view frac = point == std::string_view::npos ? std::string_view() : written.substr(point + 1);
 
     const auto keep = static_cast<std::size_t>(decimals);
     bool roundUp = frac.size() > keep && frac[keep] >= '5';
-    frac.resize(keep, '0');
-    std::string all = intDigits + frac;
-    for (auto i = all.size(); roundUp && i-- > 0;) {
+    // The whole part, then `keep` decimals, after one place for a carry out of the first digit.
+    std::array<char, 1200> all{};
+    all[0] = '0';
+    std::size_t size = 1;
+    for (char c : whole)
+        all[size++] = c;
+    for (std::size_t i = 0; i < keep; ++i)
+        all[size++] = i < frac.size() ? frac[i] : '0';
+    for (auto i = size; roundUp && i-- > 1;) {
         if (all[i] == '9') {
             all[i] = '0';
         } else {
@@ -41,15 +63,16 @@ void roundedDigits(double x, int decimals, std::string& intDigits, std::string& 
             roundUp = false;
         }
     }
+    const std::size_t first = roundUp ? 0 : 1;
     if (roundUp)
-        all.insert(all.begin(), '1');
-    intDigits = all.substr(0, all.size() - keep);
-    fracDigits = all.substr(all.size() - keep);
+        all[0] = '1';
+    intDigits.assign(all.data() + first, size - keep - first);
+    fracDigits.assign(all.data() + size - keep, keep);
 }
 
 // The longest leading decimal number of `text`, with `separator` (and the point) accepted as
 // the decimal separator.
-double scanLeadingNumber(const QString& text, QChar separator)
+double scanLeadingNumber(QStringView text, QChar separator)
 {
     std::string number;
     qsizetype i = 0;
@@ -111,8 +134,8 @@ QString formatByMask(double x, const QString& mask)
         return nonFiniteText(x);
 
     const qsizetype point = mask.indexOf(QLatin1Char('.'));
-    const QString intMask = point < 0 ? mask : mask.left(point);
-    const QString fracMask = point < 0 ? QString() : mask.mid(point + 1);
+    const QStringView intMask = point < 0 ? QStringView(mask) : QStringView(mask).left(point);
+    const QStringView fracMask = point < 0 ? QStringView() : QStringView(mask).mid(point + 1);
     const int decimals = static_cast<int>(fracMask.size());
     const int minFrac = static_cast<int>(fracMask.lastIndexOf(QLatin1Char('0')) + 1);
     const int minInt = static_cast<int>(intMask.count(QLatin1Char('0')));
@@ -124,16 +147,24 @@ QString formatByMask(double x, const QString& mask)
     while (fracDigits.size() > static_cast<std::size_t>(minFrac) && fracDigits.back() == '0')
         fracDigits.pop_back();
     const auto firstSignificant = intDigits.find_first_not_of('0');
-    intDigits = firstSignificant == std::string::npos ? std::string() : intDigits.substr(firstSignificant);
+    intDigits.erase(0, firstSignificant == std::string::npos ? intDigits.size() : firstSignificant);
     const std::size_t wantInt = static_cast<std::size_t>(std::max(minInt, 1));
     if (intDigits.size() < wantInt)
         intDigits.insert(0, wantInt - intDigits.size(), '0');
 
     const bool isZero = intDigits.find_first_not_of('0') == std::string::npos &&
                         fracDigits.find_first_not_of('0') == std::string::npos;
-    QString out = QString::fromLatin1((x < 0 && !isZero) ? "-" : "") + QString::fromStdString(intDigits);
-    if (!fracDigits.empty())
-        out += QLocale().decimalPoint() + QString::fromStdString(fracDigits);
+    // Built in one string, with room for a unit, so that the caller's suffix needs no other.
+    const QString& separator = decimalSeparator();
+    QString out;
+    out.reserve(static_cast<qsizetype>(intDigits.size() + fracDigits.size()) + separator.size() + 4);
+    if (x < 0 && !isZero)
+        out += QLatin1Char('-');
+    out += QLatin1StringView(intDigits.data(), static_cast<qsizetype>(intDigits.size()));
+    if (!fracDigits.empty()) {
+        out += separator;
+        out += QLatin1StringView(fracDigits.data(), static_cast<qsizetype>(fracDigits.size()));
+    }
     return out;
 }
 
@@ -148,7 +179,7 @@ QString plainText(double x)
 
 QString withLocaleSeparator(const QString& pointText)
 {
-    const QString separator = QLocale().decimalPoint();
+    const QString& separator = decimalSeparator();
     if (separator == QLatin1String("."))
         return pointText;
     QString text = pointText;
@@ -157,7 +188,7 @@ QString withLocaleSeparator(const QString& pointText)
 
 double leadingValue(const QString& text)
 {
-    const QString separator = QLocale().decimalPoint();
+    const QString& separator = decimalSeparator();
     return scanLeadingNumber(text, separator.isEmpty() ? QLatin1Char('.') : separator.front());
 }
 
@@ -166,9 +197,14 @@ double localeValue(const QString& text) { return leadingValue(text); }
 QString formatString(double x, const QString& mask)
 {
     QString s = formatByMask(x, mask);
-    const QStringList fields = s.split(QLatin1Char(','));
-    if (fields.size() == 2 && leadingValue(fields[1]) == 0)
-        s = fields[0];
+    // One comma and nothing but zeros after it: the whole part alone.
+    const qsizetype comma = s.indexOf(QLatin1Char(','));
+    if (comma >= 0 && s.indexOf(QLatin1Char(','), comma + 1) < 0) {
+        const QString& separator = decimalSeparator();
+        const QChar point = separator.isEmpty() ? QLatin1Char('.') : separator.front();
+        if (scanLeadingNumber(QStringView(s).mid(comma + 1), point) == 0)
+            s.truncate(comma);
+    }
     return s;
 }
 
@@ -181,12 +217,12 @@ QString ConvertUnits(double x, const QString& unit, int decimals)
         return formatString(x, mask);
     if (x >= 1) {
         if (std::ceil(x * 0.001) > 1)
-            return formatString(x * 0.001, mask) + QStringLiteral("km");
-        return formatString(x, mask) + QStringLiteral("m");
+            return formatString(x * 0.001, mask).append(u"km");
+        return formatString(x, mask).append(u'm');
     }
     if (std::round(x * 100) >= 1)
-        return formatString(x * 100, mask) + QStringLiteral("cm");
-    return formatString(x * 1000, mask) + QStringLiteral("mm");
+        return formatString(x * 100, mask).append(u"cm");
+    return formatString(x * 1000, mask).append(u"mm");
 }
 
 QString ConvertDegresDecimal(double x)
