@@ -41,13 +41,28 @@ ChangeAnnouncer::ChangeAnnouncer(QWidget* window, std::function<QString(QWidget*
 
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, &ChangeAnnouncer::announce);
+    connect(&settle_, &QTimer::timeout, this, &ChangeAnnouncer::settled);
 }
 
 void ChangeAnnouncer::resultsChanged()
 {
-    if (window_->isActiveWindow())
-        settle_.start();
+    if (!window_->isActiveWindow())
+        return;
+    // A drag changes the results at every movement: the timer is started once and the time of
+    // the last change noted, rather than the timer taken down and set up again each time.
+    lastChange_.start();
+    if (!settle_.isActive())
+        settle_.start(kSettleMs);
+}
+
+void ChangeAnnouncer::settled()
+{
+    const qint64 left = kSettleMs - lastChange_.elapsed();
+    if (left > 0) {
+        settle_.start(static_cast<int>(left));
+        return;
+    }
+    announce();
 }
 
 QString ChangeAnnouncer::lastSaid() const { return notice_->accessibleName(); }

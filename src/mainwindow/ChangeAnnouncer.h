@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -32,11 +33,15 @@ public:
     QString lastSaid() const;
 
 private:
+    // The timer ran out: announces, or waits again for the rest of the quiet time when a change
+    // came meanwhile.
+    void settled();
     void announce();
 
     QWidget* window_;
     std::function<QString(QWidget*)> summary_;
     QTimer settle_;
+    QElapsedTimer lastChange_;
     QWidget* notice_;
 };
 

@@ -990,7 +990,13 @@ QString MainWindow::spokenSummary(QWidget* focus) const
            spoken(ResultLabel::Label18) + QStringLiteral(", depth ") + spoken(ResultLabel::Label19);
 }
 
-void MainWindow::setHelpTag(ResultLabel label, const QString& tag) { resultLabel(label)->setToolTip(tag); }
+void MainWindow::setHelpTag(ResultLabel label, const QString& tag)
+{
+    // Most passes give most help tags as they were: setting one tells the label all the same.
+    QLabel* shown = resultLabel(label);
+    if (shown->toolTip() != tag)
+        shown->setToolTip(tag);
+}
 
 void MainWindow::setDistanceSliderRange(int maximum, double minimum, double limitMinimum)
 {
