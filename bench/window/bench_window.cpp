@@ -12,8 +12,8 @@
 // On xcb, the RealDrag benchmarks send the movements through the X server instead (XTest), one
 // logical pixel at a time, each waited for until Qt has taken it, painted and flushed; a bare
 // window's drag (take the event, draw an 836x250 and an 836x60 picture that move with the
-// pointer, flush) is measured the same way in the same run, and each drag reports its ratio
-// to it, with the allocations, context switches, paints, enter and leave events and cursor
+// pointer, flush) is measured the same way just before each of them, and each drag reports
+// its ratio to that one, with the allocations, context switches, paints, enter and leave events and cursor
 // changes per movement. TAVLOR_BENCH_ALLOC_TRACE=1 prints the call stack of every allocation of
 // one movement (the 200th of each drag) to stderr, to find what allocates.
 #include "Assets.h"
@@ -454,19 +454,18 @@ void realDrag(QWidget* w, QPoint press, int span, int moves, RealSamples* out)
     settle();
 }
 
-// The bare window's samples over all its repetitions, for the ratios of the others.
-std::vector<double> bareCpu;
-
-void report(benchmark::State& state, const RealSamples& s)
+void report(benchmark::State& state, const RealSamples& s, const RealSamples* bare)
 {
     const double moves = std::max(1.0, static_cast<double>(s.moves));
     const double median = quantile(s.cpu, 0.5);
     const double p99 = quantile(s.cpu, 0.99);
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
-    if (!bareCpu.empty()) {
-        state.counters["median_ratio"] = median / std::max(1e-9, quantile(bareCpu, 0.5));
-        state.counters["p99_ratio"] = p99 / std::max(1e-9, quantile(bareCpu, 0.99));
+    if (bare) {
+        state.counters["bare_median_ms"] = quantile(bare->cpu, 0.5);
+        state.counters["bare_p99_ms"] = quantile(bare->cpu, 0.99);
+        state.counters["median_ratio"] = median / std::max(1e-9, quantile(bare->cpu, 0.5));
+        state.counters["p99_ratio"] = p99 / std::max(1e-9, quantile(bare->cpu, 0.99));
     }
     state.counters["allocs_per_move"] = static_cast<double>(s.allocations) / moves;
     state.counters["cswitch_per_move"] = static_cast<double>(s.contextSwitches) / moves;
@@ -477,26 +476,34 @@ void report(benchmark::State& state, const RealSamples& s)
     state.counters["dpr"] = MainWindow::instance().devicePixelRatioF();
 }
 
-void BM_RealDragBare(benchmark::State& state)
+void bareDrag(RealSamples* s)
 {
     if (!bareWindow)
         bareWindow = new BareDragWindow;
     bringUp(bareWindow);
-    RealSamples s;
-    for (auto _ : state)
-        realDrag(bareWindow, {300, 100}, 200, movesPerDrag(), &s);
-    bareCpu.insert(bareCpu.end(), s.cpu.begin(), s.cpu.end());
+    realDrag(bareWindow, {300, 100}, 200, movesPerDrag(), s);
     bareWindow->hide();
-    report(state, s);
 }
 
+void BM_RealDragBare(benchmark::State& state)
+{
+    RealSamples s;
+    for (auto _ : state)
+        bareDrag(&s);
+    report(state, s, nullptr);
+}
+
+// Each repetition drags the bare window first and then the program's control, so that the
+// ratio compares two drags made moments apart, under the same load of the machine.
 void BM_RealDrag(benchmark::State& state, Target t)
 {
-    bringUp(&MainWindow::instance());
+    RealSamples bare;
     RealSamples s;
     // The dial's f-number stops at f/22 some 175 pixels left of f/4.5: the drag stays short of it.
     const int span = t == DialDrag ? -170 : 200;
     for (auto _ : state) {
+        bareDrag(&bare);
+        bringUp(&MainWindow::instance());
         // Every drag of the dial from f/4.5, as start-up sets it, so that none reaches an end.
         if (t == DialDrag) {
             MainWindow::instance().ComboBox1->setEditText(QStringLiteral("4.5"));
@@ -504,7 +511,7 @@ void BM_RealDrag(benchmark::State& state, Target t)
         }
         realDrag(targetWidget(t), startOf(t), span, movesPerDrag(), &s);
     }
-    report(state, s);
+    report(state, s, &bare);
 }
 
 bool registerRealDrags()
