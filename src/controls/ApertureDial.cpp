@@ -48,6 +48,27 @@ QImage atDensity(const QImage& picture, double dpr)
     return scaled;
 }
 
+// The ring's mask and the ring without its own mask, at the screen's density: the same at every
+// turn of the dial, so made once for a ring picture and a density, not at each movement.
+struct RingPictures {
+    qint64 key = 0;
+    double dpr = 0;
+    QImage mask;
+    QImage opaque;
+};
+
+const RingPictures& ringPictures(const QImage& ringFull, double dpr)
+{
+    static RingPictures made;
+    if (made.key != ringFull.cacheKey() || made.dpr != dpr) {
+        QImage ringMask = maskOf(ringFull).convertToFormat(QImage::Format_RGB32);
+        ringMask.setDevicePixelRatio(ringFull.devicePixelRatio());
+        made = {ringFull.cacheKey(), dpr, atDensity(ringMask, dpr),
+                atDensity(ringFull.convertToFormat(QImage::Format_RGB32), dpr)};
+    }
+    return made;
+}
+
 QImage* bladePicture(int number)
 {
     switch (number) {
@@ -109,11 +130,8 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
     QImage mask = newPicture(size, dpr, QImage::Format_RGB32, Qt::white);
     {
         QPainter p(&mask);
-        if (ringFull) {
-            QImage ringMask = maskOf(*ringFull).convertToFormat(QImage::Format_RGB32);
-            ringMask.setDevicePixelRatio(ringFull->devicePixelRatio());
-            p.drawImage(QPoint(0, 0), atDensity(ringMask, dpr));
-        }
+        if (ringFull)
+            p.drawImage(QPoint(0, 0), ringPictures(*ringFull, dpr).mask);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
@@ -125,7 +143,7 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
     {
         QPainter p(&ring);
         if (ringFull)
-            p.drawImage(QPoint(0, 0), atDensity(ringFull->convertToFormat(QImage::Format_RGB32), dpr));
+            p.drawImage(QPoint(0, 0), ringPictures(*ringFull, dpr).opaque);
         if (const QImage* blades = forScreen(bladePicture(apertureBladePicture(ecart)), dpr))
             p.drawImage(QPoint(0, 0), atDensity(*blades, dpr));
     }
