@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by `cpack -G DEB` from the install rules of the whole project.
 # Included once, from the end of the top CMakeLists.txt, so that every install rule precedes it.
 # Every install rule names a relative destination, so the package puts the tree under /usr,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs bench_window on the four screens: offscreen and xcb (a private Xvfb with a window
 # manager when one is installed), each at 1x and 2x. Arguments go to the benchmark, e.g.
 #   tools/bench-window.sh build-release --benchmark_filter=Drag

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's test command on another Debian release, from nothing: debootstraps a minimal
 # system of that suite into a temporary folder from this machine's own Debian mirror, copies a
 # clean clone of the current checkout (its HEAD: uncommitted changes and build folders stay

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a clang build folder for fuzzing (libFuzzer's coverage, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and builds one fuzz target in it. Everything the target links is
 # instrumented for coverage; only the target itself gets libFuzzer's main.

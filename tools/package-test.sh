@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it on this machine with apt-get (which brings in its
 # dependencies and nothing it only recommends), starts `tavlor` under a virtual X display,
 # checks that the main window appeared, clicks the five toggles and the two paging buttons as a

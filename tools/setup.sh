@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages Tavlor needs to build, run and test, and nothing that is
 # already there. Uses apt-get as root, sudo otherwise.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a client of a Wayland compositor of its own: weston, headless (no display
 # needed) or, with --x11, in a window of the X display in $DISPLAY, where a person can watch it
 # and xdotool can drive it. The command gets WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland; weston

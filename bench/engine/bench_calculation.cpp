@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation pass without the scene: what every input change costs before drawing.
 #include "Calculation.h"
 #include "FieldsModel.h"

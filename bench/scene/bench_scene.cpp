@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full pass of an input change as a drag makes it: the calculation pass, the scene, the
 // ruler and the viewfinder, on the layout's sizes with every toggle on, at one device pixel per
 // window pixel unless a case says otherwise. Reports the median and the 99th percentile of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every allocation of the process, on any thread, through malloc and its kin (operator new
 // ends there too): the bench reads the count before and after a movement.
 #pragma once
@@ -8,4 +9,4 @@ long allocations();
 // writes them to `fd`, one block after "--" each.
 void startTrace();
 void stopTrace(int fd);
-}
+} // namespace counting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer as the X server moves it: XTest asks the server to act as if a mouse had moved
 // or a button had been pressed, so the event takes the path a real one takes (the server, the
 // xcb plugin's reader thread, the GUI thread's wake-up, Qt's pointer handling). X's own headers

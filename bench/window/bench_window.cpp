@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as start-up builds it, dragged as a person drags it: pointer movements
 // delivered to the scene, the ruler or the distance slider, each followed by the paint and the
 // flush to the screen. Reports the process's CPU time per movement (every thread of it), median
@@ -17,6 +18,7 @@
 // changes per movement. TAVLOR_BENCH_ALLOC_TRACE=1 prints the call stack of every allocation of
 // one movement (the 200th of each drag) to stderr, to find what allocates.
 #include "Assets.h"
+#include "ApertureDialControl.h"
 #include "Canvas.h"
 #include "CountingAllocator.h"
 #include "CustomCanvasSlider.h"
@@ -601,7 +603,9 @@ Launch launch(const char* self, bool bare)
     wait4(pid, &status, 0, &usage);
     if (!shown)
         return {};
-    const auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    const auto ms = [](timeval t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return {wall, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the application icon: a lens diaphragm with nine blades around a warm amber opening,
 // on a tile of the window grey. Every size is drawn at its own pixel size rather than scaled
 // from a large one, so the small sizes stay crisp and drop the details they cannot show.
@@ -98,7 +99,7 @@ void paintBlades(QPainter& p, QPointF c, double rim, double opening, double phas
     for (int i = 0; i < kBlades; ++i) {
         const QPointF a = corner(i);
         const QPointF b = corner(i + 1);
-        const QPointF endHere = farEnd(i);     // this blade's own edge, carried on
+        const QPointF endHere = farEnd(i);       // this blade's own edge, carried on
         const QPointF endBefore = farEnd(i - 1); // the edge of the blade lying over this one
         QPainterPath blade;
         blade.moveTo(a);

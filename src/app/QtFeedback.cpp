@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtFeedback.h"
 
 #include <QApplication>
@@ -11,8 +12,7 @@ void QtFeedback::beep() { QApplication::beep(); }
 
 void QtFeedback::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 
 #include "DataFolder.h"
@@ -36,7 +37,8 @@ constexpr CataloguePicture kPictures[] = {TAVLOR_PICTURES(TAVLOR_PICTURE_ROW)};
 
 // Slots are keyed by file name; std::map keeps the addresses of its values stable, which the
 // pointers handed out rely on.
-std::map<QString, std::unique_ptr<QImage>>& pictureSlots() {
+std::map<QString, std::unique_ptr<QImage>>& pictureSlots()
+{
     static std::map<QString, std::unique_ptr<QImage>> slots;
     return slots;
 }
@@ -50,17 +52,20 @@ struct SoundSlot {
 
 // Each catalogue picture's @2x version once it has been looked for (the picture itself when
 // there is none).
-std::map<const QImage*, QImage*>& denseVersions() {
+std::map<const QImage*, QImage*>& denseVersions()
+{
     static std::map<const QImage*, QImage*> dense;
     return dense;
 }
 
-SoundSlot& soundSlot() {
+SoundSlot& soundSlot()
+{
     static SoundSlot slot;
     return slot;
 }
 
-QString pathInResources(const char* fileName) {
+QString pathInResources(const char* fileName)
+{
     const QString folder = resourcesFolder();
     if (folder.isEmpty())
         return {};
@@ -77,18 +82,21 @@ struct FileState {
     bool operator==(const FileState&) const = default;
 };
 
-FileState fileState(const QString& path) {
+FileState fileState(const QString& path)
+{
     const QFileInfo info(path);
     return {info.exists(), info.exists() ? info.size() : 0, info.exists() ? info.lastModified() : QDateTime()};
 }
 
-std::map<QString, FileState>& failedReads() {
+std::map<QString, FileState>& failedReads()
+{
     static std::map<QString, FileState> failed;
     return failed;
 }
 
 // Reads a picture file; a null picture, and the reader's word for why, when it does not decode.
-QImage readPicture(const QString& path, QString* error) {
+QImage readPicture(const QString& path, QString* error)
+{
     // QImageReader also reads the "@2x" suffix of a file name as a device pixel ratio of 2.
     QImageReader reader(path);
     QImage image = reader.read();
@@ -108,7 +116,8 @@ QImage readPicture(const QString& path, QString* error) {
 // What start-up shows first, in the order it asks: the splash, then the main window's controls
 // and its first pass. The large pictures of the pass come early: the window's own small ones are
 // quicker to decode where they are asked for than to wait for.
-QStringList startupPictures() {
+QStringList startupPictures()
+{
     std::vector<CataloguePicture> ahead;
     std::copy_if(std::begin(kPictures), std::end(kPictures), std::back_inserter(ahead),
                  [](const CataloguePicture& p) { return p.startupRank > 0; });
@@ -137,7 +146,8 @@ public:
     DecodeAhead() { pool_.setMaxThreadCount(1); }
     ~DecodeAhead() { stop(); }
 
-    void start(const QString& folder, const QStringList& files) {
+    void start(const QString& folder, const QStringList& files)
+    {
         stop();
         for (const QString& file : files) {
             auto entry = std::make_unique<Entry>();
@@ -157,21 +167,22 @@ public:
     }
 
     // What the thread read of `file`, if it was given that file and nobody took it before.
-    std::optional<Decoded> take(const QString& file) {
-        const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const std::unique_ptr<Entry>& e) {
-            return e->file == file && !e->taken;
-        });
+    std::optional<Decoded> take(const QString& file)
+    {
+        const auto entry = std::find_if(entries_.begin(), entries_.end(),
+                                        [&](const std::unique_ptr<Entry>& e) { return e->file == file && !e->taken; });
         if (entry == entries_.end())
             return std::nullopt;
         Entry& e = **entry;
         e.taken = true;
         if (!e.claimed.exchange(true))
-            return std::nullopt; // not reached yet: the accessor reads it itself
+            return std::nullopt;  // not reached yet: the accessor reads it itself
         return e.result.result(); // being read or read
     }
 
     // Waits for the file being read, lets the rest go and forgets everything.
-    void stop() {
+    void stop()
+    {
         stopping_ = true;
         pool_.waitForDone();
         entries_.clear();
@@ -194,12 +205,14 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 
-DecodeAhead& decodeAhead() {
+DecodeAhead& decodeAhead()
+{
     static DecodeAhead ahead;
     return ahead;
 }
 
-QImage* picture(const char* fileName) {
+QImage* picture(const char* fileName)
+{
     const QString name = QString::fromUtf8(fileName);
     std::unique_ptr<QImage>& slot = pictureSlots()[name];
     if (slot)
@@ -225,8 +238,7 @@ QImage* picture(const char* fileName) {
         // A missing picture is the caller's to handle; one that is there and does not decode is
         // a broken installation, worth a word, once.
         if (state.exists)
-            qWarning("Tavlor: the picture %s cannot be read: %s", qUtf8Printable(path),
-                     qUtf8Printable(error));
+            qWarning("Tavlor: the picture %s cannot be read: %s", qUtf8Printable(path), qUtf8Printable(error));
         failed[path] = state;
         return nullptr;
     }
@@ -237,7 +249,8 @@ QImage* picture(const char* fileName) {
 
 } // namespace
 
-Sound* ButtonClick3() {
+Sound* ButtonClick3()
+{
     SoundSlot& slot = soundSlot();
     if (!slot.attempted) {
         slot.attempted = true;
@@ -255,7 +268,8 @@ Sound* ButtonClick3() {
     return slot.sound.data();
 }
 
-QImage* forScreen(QImage* base, double devicePixelRatio) {
+QImage* forScreen(QImage* base, double devicePixelRatio)
+{
     if (!base || !(devicePixelRatio > 1))
         return base;
     std::map<const QImage*, QImage*>& dense = denseVersions();
@@ -277,7 +291,8 @@ QImage* forScreen(QImage* base, double devicePixelRatio) {
     return chosen;
 }
 
-QStringList assetFileNames() {
+QStringList assetFileNames()
+{
     QStringList names;
     for (const CataloguePicture& p : kPictures)
         names << QString::fromUtf8(p.file);
@@ -285,7 +300,8 @@ QStringList assetFileNames() {
     return names;
 }
 
-void decodeStartupPicturesAhead() {
+void decodeStartupPicturesAhead()
+{
     const QString folder = resourcesFolder();
     if (folder.isEmpty())
         return;
@@ -310,7 +326,8 @@ void decodeStartupPicturesAhead() {
 
 void finishDecodingAheadForTesting() { decodeAhead().finish(); }
 
-void resetAssetCacheForTesting() {
+void resetAssetCacheForTesting()
+{
     decodeAhead().stop();
     denseVersions().clear();
     pictureSlots().clear();
@@ -320,7 +337,7 @@ void resetAssetCacheForTesting() {
     soundSlot().attempted = false;
 }
 
-#define TAVLOR_DEFINE_PICTURE(accessor, file, dense, rank) \
+#define TAVLOR_DEFINE_PICTURE(accessor, file, dense, rank)                                                             \
     QImage* accessor() { return picture(file); }
 TAVLOR_PICTURES(TAVLOR_DEFINE_PICTURE)
 #undef TAVLOR_DEFINE_PICTURE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sound.h"
 
 #include <QAudioDevice>
@@ -26,7 +27,8 @@ constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 constexpr qsizetype kMaxPcmBytes = 16 * 1024 * 1024;
 
 struct HandleDeleter {
-    void operator()(mpg123_handle* h) const {
+    void operator()(mpg123_handle* h) const
+    {
         mpg123_close(h);
         mpg123_delete(h);
     }
@@ -36,7 +38,8 @@ struct HandleDeleter {
 // finds it (PULSE_SERVER, the client configuration, the user's default socket), but here the
 // wait has an end, and `stop` ends it at once: Qt Multimedia's first connection waits for the
 // server's answer without a limit of its own, and holds a lock that leaving the program takes.
-bool soundServerAnswers(std::chrono::milliseconds limit, const std::atomic<bool>& stop) {
+bool soundServerAnswers(std::chrono::milliseconds limit, const std::atomic<bool>& stop)
+{
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
         return false;
@@ -66,7 +69,8 @@ bool soundServerAnswers(std::chrono::milliseconds limit, const std::atomic<bool>
 
 } // namespace
 
-bool decodeMp3(const QByteArray& mp3, QByteArray& pcm, QAudioFormat& format) {
+bool decodeMp3(const QByteArray& mp3, QByteArray& pcm, QAudioFormat& format)
+{
     pcm.clear();
     format = QAudioFormat();
     if (mp3.isEmpty())
@@ -95,8 +99,8 @@ bool decodeMp3(const QByteArray& mp3, QByteArray& pcm, QAudioFormat& format) {
 
     if (mpg123_open_feed(mh) != MPG123_OK)
         return false;
-    if (mpg123_feed(mh, reinterpret_cast<const unsigned char*>(mp3.constData()),
-                    static_cast<size_t>(mp3.size())) != MPG123_OK)
+    if (mpg123_feed(mh, reinterpret_cast<const unsigned char*>(mp3.constData()), static_cast<size_t>(mp3.size())) !=
+        MPG123_OK)
         return false;
 
     long rate = 0;
@@ -148,13 +152,15 @@ public:
     // Set when the thread could not be waited for: the objects are kept and left alone.
     std::atomic<bool> abandoned{false};
 
-    static qint64 nowMs() {
+    static qint64 nowMs()
+    {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
 
-    void play() {
+    void play()
+    {
         const auto done = qScopeGuard([this] { busy = false; });
         if (stopping)
             return;
@@ -192,7 +198,8 @@ public:
     }
 
     // The last step on the thread: the sink goes before its thread does.
-    void release() {
+    void release()
+    {
         if (abandoned)
             return;
         if (m_sink)
@@ -222,14 +229,16 @@ namespace {
 
 // Audio threads that did not end in time, with their players, for the rest of the run: a
 // thread object must outlive its thread, and the player is still in use there.
-std::vector<std::pair<QThread*, QObject*>>& leftBehind() {
+std::vector<std::pair<QThread*, QObject*>>& leftBehind()
+{
     static auto* threads = new std::vector<std::pair<QThread*, QObject*>>;
     return *threads;
 }
 
 } // namespace
 
-Sound::Sound(const QString& filePath, QObject* parent) : QObject(parent) {
+Sound::Sound(const QString& filePath, QObject* parent) : QObject(parent)
+{
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
         return;
@@ -238,7 +247,8 @@ Sound::Sound(const QString& filePath, QObject* parent) : QObject(parent) {
 
 Sound::~Sound() { stopPlayer(); }
 
-void Sound::play() {
+void Sound::play()
+{
     if (m_pcm.isEmpty())
         return;
     if (!m_thread) {
@@ -248,18 +258,20 @@ void Sound::play() {
         m_player->moveToThread(m_thread);
         // Released on the thread itself once its event loop has ended.
         Player* player = m_player;
-        connect(m_thread, &QThread::finished, m_thread, [player] { player->release(); },
-                Qt::DirectConnection);
+        connect(
+            m_thread, &QThread::finished, m_thread, [player] { player->release(); }, Qt::DirectConnection);
         m_thread->start();
     }
     m_player->askedAtMs = Player::nowMs();
     if (m_player->busy.exchange(true))
         return; // the last click is still on its way to the device
     Player* player = m_player;
-    QMetaObject::invokeMethod(player, [player] { player->play(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        player, [player] { player->play(); }, Qt::QueuedConnection);
 }
 
-void Sound::stopPlayer() {
+void Sound::stopPlayer()
+{
     if (!m_thread)
         return;
     // No event is sent: the sound goes with the application object, whose events are no longer

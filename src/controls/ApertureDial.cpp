@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApertureDial.h"
 
 #include "Assets.h"
@@ -15,10 +16,7 @@ namespace {
 // The turn and the vertices use this value of pi, so the dial looks the same everywhere.
 constexpr double kPi = 3.141592;
 
-QPointF openingCentre(QSize size)
-{
-    return {size.width() / 2.0 - 3, size.height() / 2.0 - 1};
-}
+QPointF openingCentre(QSize size) { return {size.width() / 2.0 - 3, size.height() / 2.0 - 1}; }
 
 QSize deviceSize(QSize size, double dpr)
 {
@@ -72,11 +70,16 @@ const RingPictures& ringPictures(const QImage& ringFull, double dpr)
 QImage* bladePicture(int number)
 {
     switch (number) {
-    case 1: return aperture_new_icon_lamelles01();
-    case 2: return aperture_new_icon_lamelles02();
-    case 3: return aperture_new_icon_lamelles03();
-    case 4: return aperture_new_icon_lamelles04();
-    default: return aperture_new_icon_lamelles05();
+    case 1:
+        return aperture_new_icon_lamelles01();
+    case 2:
+        return aperture_new_icon_lamelles02();
+    case 3:
+        return aperture_new_icon_lamelles03();
+    case 4:
+        return aperture_new_icon_lamelles04();
+    default:
+        return aperture_new_icon_lamelles05();
     }
 }
 
@@ -158,15 +161,15 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
         const QPointF c = openingCentre(size);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawEllipse(QRect(static_cast<int>(std::trunc(c.x() - 55)),
-                            static_cast<int>(std::trunc(c.y() - 55)), 110, 110));
+        p.drawEllipse(
+            QRect(static_cast<int>(std::trunc(c.x() - 55)), static_cast<int>(std::trunc(c.y() - 55)), 110, 110));
         p.drawImage(QPoint(0, 0), ring);
         if (const QImage* top = forScreen(aperture_new_icon_bague(), dpr))
             p.drawImage(QPoint(0, 0), atDensity(*top, dpr));
         const QRect haloRect = apertureHaloRect(ecart, size);
         if (const QImage* halo = forScreen(aperture_new_icon_halo(), dpr); halo && !haloRect.isEmpty()) {
-            QImage scaled = halo->scaled(deviceSize(haloRect.size(), dpr), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+            QImage scaled =
+                halo->scaled(deviceSize(haloRect.size(), dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(dpr);
             p.drawImage(haloRect.topLeft(), scaled);
         }

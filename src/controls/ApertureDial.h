@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>
@@ -14,12 +15,11 @@ inline constexpr int kDialClosed = 6;
 inline constexpr int kDialOpen = 220;
 
 // The picture of the lens diaphragm beside the aperture box. `ecart` is ten times the
-// f-number (whole part), as the aperture box leaves it: the opening narrows and turns as the f-number grows, and the halo
-// of light behind it shrinks with it. The result has an alpha channel and is meant to be the
-// backdrop of a canvas of `size` (142 x 138 in the main window). On a screen of
-// `devicePixelRatio` device pixels per window pixel it is drawn at full density: size x ratio
-// device pixels, carrying the ratio, with the same layout in window pixels. From f/22.6 on
-// (ecart 226 and above) the diaphragm is drawn closed.
+// f-number (whole part), as the aperture box leaves it: the opening narrows and turns as the f-number grows, and the
+// halo of light behind it shrinks with it. The result has an alpha channel and is meant to be the backdrop of a canvas
+// of `size` (142 x 138 in the main window). On a screen of `devicePixelRatio` device pixels per window pixel it is
+// drawn at full density: size x ratio device pixels, carrying the ratio, with the same layout in window pixels. From
+// f/22.6 on (ecart 226 and above) the diaphragm is drawn closed.
 QImage composeApertureDial(int ecart, QSize size = QSize(142, 138), double devicePixelRatio = 1.0);
 
 // The opening: a nonagon given as ten whole-number vertices, the last equal to the first.

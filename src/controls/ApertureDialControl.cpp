@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApertureDialControl.h"
 
 #include "ApertureDial.h"
@@ -16,15 +17,11 @@ namespace tavlor {
 namespace {
 
 // The dial position of an f-number, kept within the drag's ends.
-int positionOf(double fNumber)
-{
-    return std::clamp(wholePart(kDialZero - 10 * fNumber), kDialClosed, kDialOpen);
-}
+int positionOf(double fNumber) { return std::clamp(wholePart(kDialZero - 10 * fNumber), kDialClosed, kDialOpen); }
 
 } // namespace
 
-ApertureDialControl::ApertureDialControl(QWidget* parent)
-    : QAbstractSlider(parent)
+ApertureDialControl::ApertureDialControl(QWidget* parent) : QAbstractSlider(parent)
 {
     // Before the first value change, which already asks for the dial's interface.
     installControlAccessibility();

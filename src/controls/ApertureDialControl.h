@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractSlider>
@@ -42,9 +43,9 @@ private:
     double m_fNumber = 0;
     QImage m_backdrop;
     bool m_pressed = false;
-    int m_pressX = 0;      // where the press was
-    bool m_moved = false;  // whether the pointer has moved sideways since
-    int m_position = 0;    // the dial position the drag last set
+    int m_pressX = 0;     // where the press was
+    bool m_moved = false; // whether the pointer has moved sideways since
+    int m_position = 0;   // the dial position the drag last set
 };
 
 } // namespace tavlor

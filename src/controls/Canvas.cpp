@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Canvas.h"
 
 #include "PictureOps.h"
@@ -10,10 +11,7 @@
 
 namespace tavlor {
 
-Canvas::Canvas(QWidget* parent)
-    : QWidget(parent)
-{
-}
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
 bool replacePicture(QImage& shown, const QImage& picture)
 {
@@ -29,10 +27,7 @@ void Canvas::setBackdrop(const QImage& picture)
         update();
 }
 
-bool Canvas::handleMouseDown(QPoint pos)
-{
-    return mouseDown ? mouseDown(pos) : false;
-}
+bool Canvas::handleMouseDown(QPoint pos) { return mouseDown ? mouseDown(pos) : false; }
 
 void Canvas::handleMouseDrag(QPoint pos)
 {

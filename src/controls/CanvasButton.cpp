@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CanvasButton.h"
 
 #include "Assets.h"
@@ -9,8 +10,7 @@
 
 namespace tavlor {
 
-CanvasButton::CanvasButton(QWidget* parent)
-    : QAbstractButton(parent)
+CanvasButton::CanvasButton(QWidget* parent) : QAbstractButton(parent)
 {
     installControlAccessibility();
     setFocusPolicy(Qt::TabFocus); // a click acts at once: it leaves the focus where it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlAccessible.h"
 
 #include "ApertureDialControl.h"
@@ -113,17 +114,11 @@ public:
 
 class DistanceSliderAccessible final : public ValueAccessible {
 public:
-    explicit DistanceSliderAccessible(CustomCanvasSlider* w)
-        : ValueAccessible(w)
-    {
-    }
+    explicit DistanceSliderAccessible(CustomCanvasSlider* w) : ValueAccessible(w) {}
 
     // In the unit the window shows, metres or feet, as the control's name says.
     QVariant currentValue() const override { return shown(s()->value); }
-    void setCurrentValue(const QVariant& v) override
-    {
-        s()->moveTo(fromShownUnit(v.toDouble()) * s()->unitsPerShown);
-    }
+    void setCurrentValue(const QVariant& v) override { s()->moveTo(fromShownUnit(v.toDouble()) * s()->unitsPerShown); }
     QVariant maximumValue() const override { return shown(s()->maximum); }
     QVariant minimumValue() const override { return shown(s()->LimitMinimum); }
     QVariant minimumStepSize() const override { return shown(s()->singleStep); }
@@ -143,10 +138,7 @@ private:
 // the diaphragm.
 class ApertureDialAccessible final : public ValueAccessible {
 public:
-    explicit ApertureDialAccessible(ApertureDialControl* w)
-        : ValueAccessible(w)
-    {
-    }
+    explicit ApertureDialAccessible(ApertureDialControl* w) : ValueAccessible(w) {}
 
     QVariant currentValue() const override { return d()->fNumber(); }
     void setCurrentValue(const QVariant& v) override { d()->setValue(qRound(v.toDouble() * 10)); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CustomCanvasSlider.h"
 
 #include "Assets.h"
@@ -45,8 +46,7 @@ Track trackOf(const QWidget& control)
 
 } // namespace
 
-CustomCanvasSlider::CustomCanvasSlider(QWidget* parent)
-    : Canvas(parent)
+CustomCanvasSlider::CustomCanvasSlider(QWidget* parent) : Canvas(parent)
 {
     longueur = whole(trackOf(*this).width) - 2 * margeH;
     installControlAccessibility();
@@ -203,8 +203,7 @@ void CustomCanvasSlider::compose()
     p.drawImage(QPoint(0, 0), RegleBase);
 
     const Track track = trackOf(*this);
-    const double atHyperfocal =
-        Module_engines.gHyperfocale * (track.width - 2 * margeH) / (maximum / 1000.0) + margeH;
+    const double atHyperfocal = Module_engines.gHyperfocale * (track.width - 2 * margeH) / (maximum / 1000.0) + margeH;
     const int b = whole(atHyperfocal);
     const qreal dpr = devicePixelRatioF();
     if (const QImage* below = forScreen(pointeurBas(), dpr))
@@ -225,8 +224,7 @@ double CustomCanvasSlider::valueFromPointer(int x) const
     const int left = isWindow() ? 0 : this->x();
     const QImage* cursor = slider_cursor_08();
     const double halfCursor = cursor ? logicalWidth(*cursor) / 2 : 0;
-    double v = longueur > 0 ? std::trunc((x + halfCursor - left) * (maximum - minimum) / longueur)
-                            : LimitMinimum;
+    double v = longueur > 0 ? std::trunc((x + halfCursor - left) * (maximum - minimum) / longueur) : LimitMinimum;
     if (!(v > LimitMinimum))
         v = std::trunc(LimitMinimum);
     return std::min(double(maximum), v);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Canvas.h"
@@ -27,14 +28,14 @@ class CustomCanvasSlider : public Canvas {
 public:
     explicit CustomCanvasSlider(QWidget* parent = nullptr);
 
-    double value = 0;          // in the owner's units
-    int maximum = 100;         // value at the right end of the scale
-    double minimum = 0.1;      // subtracted from maximum to form the span of the scale
-    double LimitMinimum = 0;   // lowest value a mouse gesture can set
-    QImage RegleBase;          // the ruler: track, marks and figures, built by init()
-    double singleStep = 1;     // arrow keys
-    double pageStep = 10;      // Page Up and Page Down
-    double unitsPerShown = 1;  // value units per unit told to assistive technology
+    double value = 0;         // in the owner's units
+    int maximum = 100;        // value at the right end of the scale
+    double minimum = 0.1;     // subtracted from maximum to form the span of the scale
+    double LimitMinimum = 0;  // lowest value a mouse gesture can set
+    QImage RegleBase;         // the ruler: track, marks and figures, built by init()
+    double singleStep = 1;    // arrow keys
+    double pageStep = 10;     // Page Up and Page Down
+    double unitsPerShown = 1; // value units per unit told to assistive technology
 
     // Raised by display(), before the value is clamped and drawn.
     std::function<void()> valueChanged;
@@ -69,9 +70,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    QImage tempPict;   // the composed picture of the control's size; null before opening
-    int longueur = 0;  // length of the scale in points
-    int margeH = 30;   // left and right margin of the scale inside the track picture
+    QImage tempPict;  // the composed picture of the control's size; null before opening
+    int longueur = 0; // length of the scale in points
+    int margeH = 30;  // left and right margin of the scale inside the track picture
 
 private:
     void open();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CustomCheckBox.h"
 
 #include "Assets.h"
@@ -13,8 +14,7 @@ namespace {
 const QColor kCaptionGrey(0x71, 0x71, 0x71);
 }
 
-CustomCheckBox::CustomCheckBox(QWidget* parent)
-    : QAbstractButton(parent)
+CustomCheckBox::CustomCheckBox(QWidget* parent) : QAbstractButton(parent)
 {
     installControlAccessibility();
     setCheckable(true);
@@ -31,7 +31,8 @@ CustomCheckBox::CustomCheckBox(QWidget* parent)
 void CustomCheckBox::showEvent(QShowEvent* event)
 {
     QAbstractButton::showEvent(event);
-    if (const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF()); track && replacePicture(m_track, *track))
+    if (const QImage* track = forScreen(background_checkBox_03(), devicePixelRatioF());
+        track && replacePicture(m_track, *track))
         update();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutText.h"
 
 #include <QLabel>
@@ -17,8 +18,8 @@ void setLayoutText(QWidget* widget, int size, bool bold, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QLabel* layoutLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
-                    int size, bool bold, const QColor& colour, Qt::Alignment align)
+QLabel* layoutLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text, int size, bool bold,
+                    const QColor& colour, Qt::Alignment align)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

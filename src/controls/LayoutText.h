@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -15,7 +16,7 @@ namespace tavlor {
 void setLayoutText(QWidget* widget, int size, bool bold, const QColor& colour);
 
 // A label at its place in its parent, with its text style.
-QLabel* layoutLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
-                    int size, bool bold, const QColor& colour, Qt::Alignment align);
+QLabel* layoutLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text, int size, bool bold,
+                    const QColor& colour, Qt::Alignment align);
 
 } // namespace tavlor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassBubbleWindow.h"
 
 #include "Feedback.h"
@@ -99,7 +100,7 @@ void ClassBubbleWindow::ShowAt(QWidget* owner, QWidget* control, int orientation
     // The control's place on screen is the owner's place plus the control's place in it.
     const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     const QPoint inOwner = owner && owner->isAncestorOf(control) ? control->mapTo(owner, QPoint(0, 0))
-                                                                  : control->mapToGlobal(QPoint(0, 0)) - origin;
+                                                                 : control->mapToGlobal(QPoint(0, 0)) - origin;
     const double left = inOwner.x() + origin.x();
     const double top = inOwner.y() + origin.y();
     const double cw = control->width();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuBar1.h"
 
 #include "CocModes.h"
@@ -33,8 +34,7 @@ QLineEdit* focusedTextField()
 
 } // namespace
 
-CoCMode_DynamicSubMenu::CoCMode_DynamicSubMenu(const QString& text, int tag, CocModeChooser chooser,
-                                               QObject* parent)
+CoCMode_DynamicSubMenu::CoCMode_DynamicSubMenu(const QString& text, int tag, CocModeChooser chooser, QObject* parent)
     : QAction(text, parent), chooser_(std::move(chooser))
 {
     setObjectName(kCocItemName);
@@ -98,16 +98,14 @@ void MenuBar1::buildFileMenu()
     const QString file = QStringLiteral("FileMenu");
     addTopMenu(file, QStringLiteral("&Fichier"));
     addItem(file, QStringLiteral("AboutMenu"), kMyAppName, {}, QAction::AboutRole);
-    addItem(file, QStringLiteral("donateMenu"), QStringLiteral("Donate..."), {},
-            QAction::ApplicationSpecificRole);
-    addItem(file, QStringLiteral("PreferencesMenu"), QStringLiteral("Preferences"), {},
-            QAction::PreferencesRole);
+    addItem(file, QStringLiteral("donateMenu"), QStringLiteral("Donate..."), {}, QAction::ApplicationSpecificRole);
+    addItem(file, QStringLiteral("PreferencesMenu"), QStringLiteral("Preferences"), {}, QAction::PreferencesRole);
     addItem(file, QStringLiteral("OpenConfigurationMenu"), QStringLiteral("Open configuration..."));
     addItem(file, QStringLiteral("saveConfigurationMenu"), QStringLiteral("Save configuration..."));
     addItem(file, QStringLiteral("print"), QStringLiteral("Print configuration..."));
     addSeparator(file, QStringLiteral("UntitledSeparator"));
-    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("Quitter"),
-            QKeySequence(QStringLiteral("Ctrl+Q")), QAction::QuitRole);
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Ctrl+Q")),
+            QAction::QuitRole);
 }
 
 void MenuBar1::buildEditMenu()
@@ -141,7 +139,8 @@ void MenuBar1::buildToolsMenu()
     addItem(tools, QStringLiteral("ToolsCalculateCoC"), QStringLiteral("CoC calculator..."));
     addSeparator(tools, QStringLiteral("ToolsUnitsSeparator"));
     addItem(tools, QStringLiteral("ToolsDistancesInFeet"), QStringLiteral("Distances in feet"))->setCheckable(true);
-    addItem(tools, QStringLiteral("ToolsPlanner"), QStringLiteral("Planner..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    addItem(tools, QStringLiteral("ToolsPlanner"), QStringLiteral("Planner..."),
+            QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     addSeparator(tools, QStringLiteral("ToolsDocumentsSeparator"));
     addItem(tools, QStringLiteral("ToolsDofChart"), QStringLiteral("Depth-of-field chart..."));
     addItem(tools, QStringLiteral("ToolsHyperfocalTable"), QStringLiteral("Hyperfocal table..."));
@@ -153,10 +152,7 @@ QAction* MenuBar1::item(const QString& name) const { return findChild<QAction*>(
 
 QMenu* MenuBar1::menu(const QString& name) const { return findChild<QMenu*>(name); }
 
-void MenuBar1::AddMenuHandler(const QString& name, MenuHandler handler)
-{
-    handlers_[name] = std::move(handler);
-}
+void MenuBar1::AddMenuHandler(const QString& name, MenuHandler handler) { handlers_[name] = std::move(handler); }
 
 bool MenuBar1::hasHandler(const QString& name) const { return handlers_.count(name) != 0; }
 
@@ -244,12 +240,11 @@ std::unique_ptr<QMenu> cocContextMenu(CocModeChooser chooser, QWidget* parent)
 void attachCocContextMenu(QLabel* label, CocModeChooser chooser)
 {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(label, &QWidget::customContextMenuRequested, label,
-                     [label, chooser](const QPoint& pos) {
-                         QMenu* menu = cocContextMenu(chooser, label).release();
-                         menu->setAttribute(Qt::WA_DeleteOnClose);
-                         menu->popup(label->mapToGlobal(pos));
-                     });
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label, chooser](const QPoint& pos) {
+        QMenu* menu = cocContextMenu(chooser, label).release();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(label->mapToGlobal(pos));
+    });
 }
 
 } // namespace tavlor

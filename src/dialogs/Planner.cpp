@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Planner.h"
 
 #include "Calculation.h"
@@ -181,9 +182,15 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     });
 
     // Tab goes down the left column, then down the right one.
-    QWidget* const order[] = {box(PlannerBox::Nearest), box(PlannerBox::Farthest), applyButton,
-                              box(PlannerBox::Background), box(PlannerBox::Foreground),
-                              box(PlannerBox::StackFrom), box(PlannerBox::StackTo), stackTable, copyButton};
+    QWidget* const order[] = {box(PlannerBox::Nearest),
+                              box(PlannerBox::Farthest),
+                              applyButton,
+                              box(PlannerBox::Background),
+                              box(PlannerBox::Foreground),
+                              box(PlannerBox::StackFrom),
+                              box(PlannerBox::StackTo),
+                              stackTable,
+                              copyButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "DistanceUnits.h"
@@ -45,13 +46,13 @@ public:
     void copyTable();
 
     QLineEdit* box(PlannerBox which) const { return boxes_[static_cast<std::size_t>(which)].edit; }
-    QLabel* diffractionLines[6] = {};  // Airy disc, diffraction at the CoC, sharpest zone, 3 limits
+    QLabel* diffractionLines[6] = {}; // Airy disc, diffraction at the CoC, sharpest zone, 3 limits
     QLabel* diffractionNote = nullptr;
     QLabel* solverReason = nullptr;
-    QLabel* solverLines[4] = {};       // focus, aperture, near and far limits
+    QLabel* solverLines[4] = {}; // focus, aperture, near and far limits
     QLabel* solverNotes = nullptr;
     QLabel* blurReason = nullptr;
-    QLabel* blurLines[2] = {};         // background, foreground
+    QLabel* blurLines[2] = {}; // background, foreground
     QLabel* stackReason = nullptr;
     QLabel* stackShots = nullptr;
     QTableWidget* stackTable = nullptr;
@@ -65,15 +66,16 @@ private:
         QLabel* unit = nullptr;
         std::function<double()> follows; // the value shown until the user types
         bool typed = false;
-        double metres = 0;  // the value of `written`, exact where the planner wrote it
-        QString written;    // the last text that was a valid distance
-        QString hint;       // for assistive technology: the unit, and how to write infinity
+        double metres = 0; // the value of `written`, exact where the planner wrote it
+        QString written;   // the last text that was a valid distance
+        QString hint;      // for assistive technology: the unit, and how to write infinity
     };
 
     QWidget* addBox(PlannerBox which, std::function<double()> follows);
     DistanceEntry entry(PlannerBox which) const;
     void edited(PlannerBox which);
-    void showEntryFault(std::initializer_list<PlannerBox> boxes, int faulty, const QString& reason, QLabel* reasonLabel);
+    void showEntryFault(std::initializer_list<PlannerBox> boxes, int faulty, const QString& reason,
+                        QLabel* reasonLabel);
     PlannerSettings settings() const;
     SolverReport solve() const;
     void showSections();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PopUpCOC.h"
 
 #include "WindowPlacement.h"
@@ -23,8 +24,8 @@ namespace {
 
 QPointer<PopUpCOC> g_sheet;
 
-QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                   Qt::Alignment align, int size = 0)
+QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align,
+                   int size = 0)
 {
     return layoutLabel(parent, name, geometry, text, size, false, Qt::white, align | Qt::AlignVCenter);
 }
@@ -93,9 +94,10 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     LabelReason = layoutLabel(this, QStringLiteral("LabelReason"), QRect(20, 94, 560, 20), QString(), 10, true,
                               QColor(0xff, 0xd0, 0x80), Qt::AlignHCenter | Qt::AlignVCenter);
 
-    QLabel* title = whiteLabel(this, QStringLiteral("Label2"),
-                               QStringLiteral("Enter sensor or area film size to get a Circle Of Confusion (CoC) value :"),
-                               QRect(20, 9, 560, 42), Qt::AlignHCenter);
+    QLabel* title =
+        whiteLabel(this, QStringLiteral("Label2"),
+                   QStringLiteral("Enter sensor or area film size to get a Circle Of Confusion (CoC) value :"),
+                   QRect(20, 9, 560, 42), Qt::AlignHCenter);
     setLayoutText(title, 14, true, Qt::white);
     title->setWordWrap(true);
     whiteLabel(this, QStringLiteral("Label3"), QStringLiteral("Height"), QRect(87, 50, 68, 20), Qt::AlignHCenter, 10);
@@ -168,7 +170,8 @@ void PopUpCOC::paintEvent(QPaintEvent* event)
     if (const QImage* backdrop = background_grey()) {
         painter.drawImage(0, 0, *backdrop);
         // Beyond the picture only where a desktop made the window larger (maximized).
-        const QRegion beyond = QRegion(rect()).subtracted(QRect(QPoint(0, 0), backdrop->deviceIndependentSize().toSize()));
+        const QRegion beyond =
+            QRegion(rect()).subtracted(QRect(QPoint(0, 0), backdrop->deviceIndependentSize().toSize()));
         for (const QRect& r : beyond)
             painter.fillRect(r, QColor(0x3d, 0x3d, 0x3d));
     } else

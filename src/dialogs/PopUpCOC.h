@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -38,10 +39,10 @@ public:
     // "Calculate".
     void calculate();
 
-    QLineEdit* TextField1 = nullptr; // height
-    QLineEdit* TextField2 = nullptr; // width
-    QLineEdit* TextField3 = nullptr; // after "=": the result
-    QLabel* LabelReason = nullptr;   // under the fields: why a frame was refused
+    QLineEdit* TextField1 = nullptr;    // height
+    QLineEdit* TextField2 = nullptr;    // width
+    QLineEdit* TextField3 = nullptr;    // after "=": the result
+    QLabel* LabelReason = nullptr;      // under the fields: why a frame was refused
     QPushButton* PushButton1 = nullptr; // "Calculate"
     QPushButton* PushButton2 = nullptr; // "Close"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PopUpFocal.h"
 
 #include "Assets.h"
@@ -61,8 +62,7 @@ public:
 // A popup of the main window: the one kind of window that Wayland lets a program place, and
 // that every desktop keeps over its window. It grabs the pointer and the keys while it shows, so
 // nothing else of the program takes input meanwhile, as with a modal window.
-PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent)
-    : ClassBubbleWindow(parent, Qt::Popup), host_(host)
+PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent) : ClassBubbleWindow(parent, Qt::Popup), host_(host)
 {
     setObjectName(QStringLiteral("PopUpFocal"));
     setFixedSize(184, 100);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ClassBubbleWindow.h"
@@ -12,10 +13,9 @@ namespace tavlor {
 class DialogHost;
 
 // The distance entry bubble: one field, pre-filled with the focus distance, that takes only
-// digits, the point and the locale's decimal separator, backspace and delete. Return or Enter accepts a distance within the
-// distance slider's limits (else beeps and shows the nearer limit); Escape, or the popup
-// ceasing to be the active window, closes it with nothing changed. While distances are shown
-// in feet, the field shows and takes decimal feet.
+// digits, the point and the locale's decimal separator, backspace and delete. Return or Enter accepts a distance within
+// the distance slider's limits (else beeps and shows the nearer limit); Escape, or the popup ceasing to be the active
+// window, closes it with nothing changed. While distances are shown in feet, the field shows and takes decimal feet.
 class PopUpFocal final : public ClassBubbleWindow {
     Q_OBJECT
 public:

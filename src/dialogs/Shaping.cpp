@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shaping.h"
 
 #include "PictureMask.h"
@@ -15,8 +16,7 @@ namespace {
 bool platformComposites()
 {
     const QString name = QGuiApplication::platformName();
-    return name == QLatin1String("wayland") || name == QLatin1String("cocoa")
-        || name == QLatin1String("windows");
+    return name == QLatin1String("wayland") || name == QLatin1String("cocoa") || name == QLatin1String("windows");
 }
 
 // A bitmap copy of a picture at the given size (no alpha of its own).
@@ -45,8 +45,8 @@ QImage shapedImage(const QImage& picture, const QImage& mask, QSize size)
 {
     if (picture.isNull() || size.isEmpty())
         return {};
-    const QImage grey = mask.isNull() ? newMask(size, false)
-                                      : bitmapCopy(mask, size).convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey =
+        mask.isNull() ? newMask(size, false) : bitmapCopy(mask, size).convertToFormat(QImage::Format_Grayscale8);
     return withMask(bitmapCopy(picture, size), grey);
 }
 

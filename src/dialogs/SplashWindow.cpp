@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SplashWindow.h"
 
 #include "LayoutText.h"
@@ -60,15 +61,11 @@ int stageCode(const QString& letter)
 
 QString applicationVersionText()
 {
-    return versionText(version::kMajor, version::kMinor, version::kBug,
-                       stageCode(QString::fromLatin1(version::kStage)),
+    return versionText(version::kMajor, version::kMinor, version::kBug, stageCode(QString::fromLatin1(version::kStage)),
                        QString::fromLatin1(version::kBuild).toInt());
 }
 
-QString shortVersionString()
-{
-    return QStringLiteral("\u00A9The Tavlor developers and contributors");
-}
+QString shortVersionString() { return QStringLiteral("\u00A9The Tavlor developers and contributors"); }
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)

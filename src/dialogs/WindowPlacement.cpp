@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -55,8 +56,7 @@ protected:
                 fix(*widget);
             // A message box fixes its size again at every layout request: while it is freed,
             // it keeps the layout it has.
-            else if (event->type() == QEvent::LayoutRequest && qobject_cast<QMessageBox*>(widget)
-                     && isFreed(*widget))
+            else if (event->type() == QEvent::LayoutRequest && qobject_cast<QMessageBox*>(widget) && isFreed(*widget))
                 return true;
         }
         return QObject::eventFilter(watched, event);

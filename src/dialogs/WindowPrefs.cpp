@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPrefs.h"
 
 #include "Assets.h"
@@ -39,8 +40,8 @@ ToolbarPrefs::ToolbarPrefs(QWidget* parent) : QToolBar(parent)
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolItem_general = toolItem(this, QStringLiteral("ToolItem_general"), QStringLiteral("General"), PrefApp_32());
-    ToolItem_CameraList = toolItem(this, QStringLiteral("ToolItem_CameraList"), QStringLiteral("Cameras"),
-                                   ImageCapture_32());
+    ToolItem_CameraList =
+        toolItem(this, QStringLiteral("ToolItem_CameraList"), QStringLiteral("Cameras"), ImageCapture_32());
     ToolItem_lens = toolItem(this, QStringLiteral("ToolItem_lens"), QStringLiteral("Lens"), apertureicon_32());
     connect(this, &QToolBar::actionTriggered, this, &ToolbarPrefs::itemClicked);
 }
@@ -92,7 +93,8 @@ WindowPrefs::WindowPrefs(QWidget* parent)
     CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QStringLiteral("Sound effects"), QRect(66, 78, 271, 20), true);
     CheckBox2 = checkBox(QStringLiteral("CheckBox2"), QStringLiteral("Reduce Visual effects (faster)"),
                          QRect(66, 105, 208, 20), true);
-    CheckBox3 = checkBox(QStringLiteral("CheckBox3"), QStringLiteral("Select new picture"), QRect(66, 159, 241, 20), false);
+    CheckBox3 =
+        checkBox(QStringLiteral("CheckBox3"), QStringLiteral("Select new picture"), QRect(66, 159, 241, 20), false);
     QFont small = CheckBox3->font();
     small.setPixelSize(12);
     CheckBox3->setFont(small);

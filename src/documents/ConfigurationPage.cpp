@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigurationPage.h"
 
 #include <QFontMetricsF>
@@ -74,8 +75,8 @@ void paintConfigurationPage(QPainter& painter, const QRectF& page, const Printed
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         lineY += lineHeight;
     }
-    const QRectF finder = drawFitted(painter, content.viewfinder,
-                                     QRectF(page.left() + half + gap / 2, y, half - gap / 2, lineY - y));
+    const QRectF finder =
+        drawFitted(painter, content.viewfinder, QRectF(page.left() + half + gap / 2, y, half - gap / 2, lineY - y));
     y = std::max(lineY, finder.bottom()) + gap;
 
     // The scene and its ruler across the page, as one picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Configuration.h"
@@ -15,14 +16,14 @@ namespace tavlor {
 
 // The lens in force in the main window, as the chart and the table read it.
 struct LensState {
-    QString camera;                         // the camera menu's text
-    int focal = 0;                          // mm, the focal length in force
+    QString camera;                          // the camera menu's text
+    int focal = 0;                           // mm, the focal length in force
     std::optional<std::pair<int, int>> zoom; // a zoom's range, when one is chosen
-    double aperture = 0;                    // f-number in force
-    double widestAperture = 0;              // what the lens opens to: the first table row
-    bool reaches32 = false;                 // the lens closes beyond f/22
-    double coc = 0;                         // mm
-    double focus = 0;                       // m
+    double aperture = 0;                     // f-number in force
+    double widestAperture = 0;               // what the lens opens to: the first table row
+    bool reaches32 = false;                  // the lens closes beyond f/22
+    double coc = 0;                          // mm
+    double focus = 0;                        // m
 };
 
 // What a printed configuration shows: a heading, the settings and every result as caption and

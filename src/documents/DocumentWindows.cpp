@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentWindows.h"
 
 #include "Calculation.h"
@@ -40,8 +41,7 @@ QPushButton* addButton(QHBoxLayout* row, const QString& text, QWidget* owner, vo
 
 // The single window of its kind, shown and raised; created on first use and whenever the last
 // one was closed.
-template <typename Window>
-Window& showSingle(QPointer<Window>& single, DocumentHost& host)
+template <typename Window> Window& showSingle(QPointer<Window>& single, DocumentHost& host)
 {
     if (!single)
         single = new Window(host);
@@ -163,9 +163,12 @@ DofChartWindow::DofChartWindow(DocumentHost& host) : QWidget(host.documentParent
     row->addStretch(1);
     for (QCheckBox* box : {oneStop_, twoStops_})
         connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
-    addButton(row, QStringLiteral("Export PNG..."), this, [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPng(); });
-    addButton(row, QStringLiteral("Export SVG..."), this, [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportSvg(); });
-    addButton(row, QStringLiteral("Export PDF..."), this, [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPdf(); });
+    addButton(row, QStringLiteral("Export PNG..."), this,
+              [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPng(); });
+    addButton(row, QStringLiteral("Export SVG..."), this,
+              [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportSvg(); });
+    addButton(row, QStringLiteral("Export PDF..."), this,
+              [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPdf(); });
     layout->addLayout(row);
 
     refresh();
@@ -175,14 +178,18 @@ DofChartWindow::DofChartWindow(DocumentHost& host) : QWidget(host.documentParent
 
 DofChartWindow::~DofChartWindow() = default;
 
-void DofChartWindow::refresh() { view_->setModel(chartModel(host_.lens(), oneStop_->isChecked(), twoStops_->isChecked())); }
+void DofChartWindow::refresh()
+{
+    view_->setModel(chartModel(host_.lens(), oneStop_->isChecked(), twoStops_->isChecked()));
+}
 
-void DofChartWindow::exportAs(const QString& kind, const QString& extension, const QString& filter, const QByteArray& bytes)
+void DofChartWindow::exportAs(const QString& kind, const QString& extension, const QString& filter,
+                              const QByteArray& bytes)
 {
     const LensState lens = host_.lens();
-    const QString path = fileChooser().saveFileName(this, QStringLiteral("Export the chart as %1").arg(kind),
-                                                    proposedFileName(lens.camera, lens.focal, lens.aperture, extension),
-                                                    filter);
+    const QString path =
+        fileChooser().saveFileName(this, QStringLiteral("Export the chart as %1").arg(kind),
+                                   proposedFileName(lens.camera, lens.focal, lens.aperture, extension), filter);
     if (!path.isEmpty())
         writeWholeFileOrTell(path, bytes);
 }
@@ -201,7 +208,8 @@ void DofChartWindow::exportSvg()
 
 void DofChartWindow::exportPdf()
 {
-    exportAs(QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("PDF documents (*.pdf)"), chartPdf(view_->model()));
+    exportAs(QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("PDF documents (*.pdf)"),
+             chartPdf(view_->model()));
 }
 
 // --- HyperfocalTableWindow ------------------------------------------------------------------
@@ -210,7 +218,8 @@ HyperfocalTableWindow& HyperfocalTableWindow::showFor(DocumentHost& host) { retu
 
 HyperfocalTableWindow* HyperfocalTableWindow::current() { return g_table.data(); }
 
-HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host) : QWidget(host.documentParent(), Qt::Window), host_(host)
+HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host)
+    : QWidget(host.documentParent(), Qt::Window), host_(host)
 {
     setObjectName(QStringLiteral("HyperfocalTableWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -229,9 +238,12 @@ HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host) : QWidget(host.
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    addButton(row, QStringLiteral("Export PDF..."), this, [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportPdf(); });
-    addButton(row, QStringLiteral("Export CSV..."), this, [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportCsv(); });
-    addButton(row, QStringLiteral("Print..."), this, [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->print(); });
+    addButton(row, QStringLiteral("Export PDF..."), this,
+              [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportPdf(); });
+    addButton(row, QStringLiteral("Export CSV..."), this,
+              [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportCsv(); });
+    addButton(row, QStringLiteral("Print..."), this,
+              [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->print(); });
     layout->addLayout(row);
 
     refresh();
@@ -269,9 +281,10 @@ void HyperfocalTableWindow::refresh()
 void HyperfocalTableWindow::exportPdf()
 {
     const LensState lens = host_.lens();
-    const QString path = fileChooser().saveFileName(this, QStringLiteral("Export the table as PDF"),
-                                                    proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("pdf")),
-                                                    QStringLiteral("PDF documents (*.pdf)"));
+    const QString path =
+        fileChooser().saveFileName(this, QStringLiteral("Export the table as PDF"),
+                                   proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("pdf")),
+                                   QStringLiteral("PDF documents (*.pdf)"));
     if (!path.isEmpty())
         writeWholeFileOrTell(path, pocketTablePdf(pocketTableModel(lens)));
 }
@@ -279,9 +292,10 @@ void HyperfocalTableWindow::exportPdf()
 void HyperfocalTableWindow::exportCsv()
 {
     const LensState lens = host_.lens();
-    const QString path = fileChooser().saveFileName(this, QStringLiteral("Export the table as CSV"),
-                                                    proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("csv")),
-                                                    QStringLiteral("CSV tables (*.csv)"));
+    const QString path =
+        fileChooser().saveFileName(this, QStringLiteral("Export the table as CSV"),
+                                   proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("csv")),
+                                   QStringLiteral("CSV tables (*.csv)"));
     if (!path.isEmpty())
         writeWholeFileOrTell(path, pocketTableCsv(pocketTableModel(lens).table).toUtf8());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Documents.h"
 
 #include "ConfigurationPage.h"
@@ -27,9 +28,9 @@ void tell(const QString& text)
 void saveConfiguration(DocumentHost& host)
 {
     const LensState lens = host.lens();
-    QString path = fileChooser().saveFileName(host.documentParent(), QStringLiteral("Save configuration"),
-                                              proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("tavlor")),
-                                              kFilter);
+    QString path = fileChooser().saveFileName(
+        host.documentParent(), QStringLiteral("Save configuration"),
+        proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("tavlor")), kFilter);
     if (path.isEmpty())
         return;
     writeWholeFileOrTell(path, writeConfiguration(host.currentConfiguration()));
@@ -37,7 +38,8 @@ void saveConfiguration(DocumentHost& host)
 
 void openConfiguration(DocumentHost& host)
 {
-    const QString path = fileChooser().openFileName(host.documentParent(), QStringLiteral("Open configuration"), kFilter);
+    const QString path =
+        fileChooser().openFileName(host.documentParent(), QStringLiteral("Open configuration"), kFilter);
     if (path.isEmpty())
         return;
     const QString name = QDir::toNativeSeparators(path);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DofChart.h"
 
 #include "ConfigurationPage.h"
@@ -157,7 +158,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
     // The band of distances beyond the axis, up to infinity.
     painter.fillRect(QRectF(p.r.left(), p.r.top(), p.r.width(), kInfinityBand), QColor(0xf3, 0xf3, 0xf3));
     painter.save();
-    painter.setClipRect(QRectF(p.r.left(), p.top() - kInfinityBand / 2, p.r.width(), p.r.bottom() - p.top() + kInfinityBand / 2));
+    painter.setClipRect(
+        QRectF(p.r.left(), p.top() - kInfinityBand / 2, p.r.width(), p.r.bottom() - p.top() + kInfinityBand / 2));
     // The zone in focus for the aperture in force, under the grid. Its colour is the curve's
     // blended with white beforehand: some SVG viewers ignore a fill's opacity.
     if (!model.curves.empty()) {
@@ -193,8 +195,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
     painter.drawLine(QPointF(p.r.left(), p.top()), QPointF(p.r.right(), p.top()));
     painter.setPen(Qt::black);
     painter.setFont(chartFont(15));
-    painter.drawText(QRectF(area.left(), p.y(-1) - 9, p.r.left() - area.left() - 6, 18), Qt::AlignRight | Qt::AlignVCenter,
-                     kInfinitySign);
+    painter.drawText(QRectF(area.left(), p.y(-1) - 9, p.r.left() - area.left() - 6, 18),
+                     Qt::AlignRight | Qt::AlignVCenter, kInfinitySign);
     painter.setFont(chartFont(12));
     painter.drawText(QRectF(p.r.left(), p.r.bottom() + 22, p.r.width(), 18), Qt::AlignHCenter | Qt::AlignTop,
                      QStringLiteral("Focus distance"));
@@ -208,7 +210,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
     painter.setClipRect(p.r.adjusted(-3, -3, 3, 3));
     // The focus line: where near and far meet the subject.
     painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.drawLine(QPointF(p.x(kChartNearest), p.y(kChartNearest)), QPointF(p.x(kChartFarthest), p.y(kChartFarthest)));
+    painter.drawLine(QPointF(p.x(kChartNearest), p.y(kChartNearest)),
+                     QPointF(p.x(kChartFarthest), p.y(kChartFarthest)));
 
     // Every aperture's two curves.
     for (std::size_t i = model.curves.size(); i-- > 0;) {
@@ -225,7 +228,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
                 far.lineTo(f);
             }
         }
-        painter.setPen(QPen(kCurveColours[std::min<std::size_t>(i, 2)], i == 0 ? 2.5 : 1.8, i == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.setPen(QPen(kCurveColours[std::min<std::size_t>(i, 2)], i == 0 ? 2.5 : 1.8,
+                            i == 0 ? Qt::SolidLine : Qt::DashLine));
         painter.drawPath(near);
         painter.drawPath(far);
     }
@@ -258,7 +262,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
             drawLabel(painter, QRectF(right ? x + 6 : x - 206, p.r.top() + kInfinityBand + 3, 200, 16),
                       (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, label);
         } else {
-            const QString arrow = H > kChartFarthest ? label + QStringLiteral(" \u2192") : QStringLiteral("\u2190 ") + label;
+            const QString arrow =
+                H > kChartFarthest ? label + QStringLiteral(" \u2192") : QStringLiteral("\u2190 ") + label;
             drawLabel(painter, QRectF(p.r.left() + 6, p.r.top() + kInfinityBand + 3, p.r.width() - 12, 16),
                       (H > kChartFarthest ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, arrow);
         }
@@ -271,7 +276,8 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
         painter.drawLine(QPointF(x, p.r.top()), QPointF(x, p.r.bottom()));
         painter.setFont(chartFont(12));
         const QString text = chartReadout(model, *cursor);
-        const QRectF box(p.r.left() + 8, p.r.bottom() - 26, QFontMetricsF(painter.font()).horizontalAdvance(text) + 12, 20);
+        const QRectF box(p.r.left() + 8, p.r.bottom() - 26, QFontMetricsF(painter.font()).horizontalAdvance(text) + 12,
+                         20);
         painter.fillRect(box, QColor(255, 255, 255, 230));
         painter.setPen(Qt::black);
         painter.drawRect(box);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileChooser.h"
 
 #include "Configuration.h"
@@ -79,16 +80,18 @@ bool writeWholeFileOrTell(const QString& path, const QByteArray& bytes)
     if (!problem)
         return true;
     feedback().beep();
-    feedback().message(QStringLiteral("\u201C%1\u201D could not be saved: %2.")
-                           .arg(QDir::toNativeSeparators(path), *problem));
+    feedback().message(
+        QStringLiteral("\u201C%1\u201D could not be saved: %2.").arg(QDir::toNativeSeparators(path), *problem));
     return false;
 }
 
 QString proposedFileName(const QString& camera, int focal, double aperture, const QString& extension)
 {
-    QString name = QStringLiteral("%1 %2 mm f%3").arg(camera.simplified()).arg(focal).arg(withPointSeparator(plainText(aperture)));
+    QString name =
+        QStringLiteral("%1 %2 mm f%3").arg(camera.simplified()).arg(focal).arg(withPointSeparator(plainText(aperture)));
     for (QChar& c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.category() == QChar::Other_Control)
             c = QLatin1Char('-');
     return name + QLatin1Char('.') + extension;
 }

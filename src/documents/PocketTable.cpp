@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PocketTable.h"
 
 #include "ConfigurationPage.h"
@@ -25,7 +26,10 @@ PocketTableModel pocketTableModel(const LensState& lens)
     return m;
 }
 
-QString cellText(const TableCell& cell) { return distanceText(cell.hyperfocal) + QLatin1Char('\n') + distanceText(cell.near); }
+QString cellText(const TableCell& cell)
+{
+    return distanceText(cell.hyperfocal) + QLatin1Char('\n') + distanceText(cell.near);
+}
 
 QString focalHeader(int focal) { return QString::number(focal) + QStringLiteral(" mm"); }
 
@@ -46,19 +50,20 @@ void paintPocketTable(QPainter& painter, const QRectF& page, const PocketTableMo
     double y = page.top();
     painter.setFont(heading);
     QRectF used;
-    painter.drawText(QRectF(page.left(), y, page.width(), page.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     model.heading, &used);
+    painter.drawText(QRectF(page.left(), y, page.width(), page.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, model.heading, &used);
     y = used.bottom() + QFontMetricsF(small).lineSpacing() * 0.5;
     painter.setFont(small);
-    painter.drawText(QRectF(page.left(), y, page.width(), page.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     model.subheading, &used);
+    painter.drawText(QRectF(page.left(), y, page.width(), page.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, model.subheading, &used);
     y = used.bottom() + QFontMetricsF(small).lineSpacing();
 
     const PocketTable& t = model.table;
     const double line = QFontMetricsF(plain).lineSpacing();
     const double rowHeight = line * 2.4;
     const double columns = static_cast<double>(t.focalLengths.size()) + 1;
-    const double width = std::min(page.width(), columns * QFontMetricsF(plain).horizontalAdvance(QStringLiteral("000000000")) * 1.3);
+    const double width =
+        std::min(page.width(), columns * QFontMetricsF(plain).horizontalAdvance(QStringLiteral("000000000")) * 1.3);
     const double cell = width / columns;
 
     painter.setFont(header);
@@ -102,8 +107,10 @@ QByteArray pocketTablePdf(const PocketTableModel& model)
     pdf.setCreator(QStringLiteral("Tavlor"));
     {
         QPainter painter(&pdf);
-        paintPocketTable(painter, QRectF(pdf.pageLayout().paintRectPixels(pdf.resolution()).translated(
-                                             -pdf.pageLayout().paintRectPixels(pdf.resolution()).topLeft())),
+        paintPocketTable(painter,
+                         QRectF(pdf.pageLayout()
+                                    .paintRectPixels(pdf.resolution())
+                                    .translated(-pdf.pageLayout().paintRectPixels(pdf.resolution()).topLeft())),
                          model);
     }
     return bytes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Calculation.h"
 
 #include "DistanceUnits.h"
@@ -20,8 +21,8 @@ QString angleText(int f, double diagonal, double h, double w)
 QString angleHelpTag(int f, double diagonal, double h, double w)
 {
     return ConvertDegresDecimal(AngleDeChamp(f, diagonal)) + QStringLiteral(" (") +
-           ConvertDegresDecimal(AngleDeChamp(f, h)) + QStringLiteral(" - ") +
-           ConvertDegresDecimal(AngleDeChamp(f, w)) + QStringLiteral(" )");
+           ConvertDegresDecimal(AngleDeChamp(f, h)) + QStringLiteral(" - ") + ConvertDegresDecimal(AngleDeChamp(f, w)) +
+           QStringLiteral(" )");
 }
 
 void runPass(CalculationFields& fields)
@@ -67,10 +68,10 @@ void runPass(CalculationFields& fields)
     } else {
         const double pctBefore = aRound(before * 100 / (before + after), 0);
         const double pctAfter = aRound(after * 100 / (before + after), 0);
-        fields.setText(L::LabelEspaceAvant, distanceText(before) + QStringLiteral(" (") +
-                                                plainText(pctBefore) + QStringLiteral("%)"));
-        fields.setText(L::LabelEspaceApres, distanceText(after) + QStringLiteral(" (") +
-                                                plainText(pctAfter) + QStringLiteral("%)"));
+        fields.setText(L::LabelEspaceAvant,
+                       distanceText(before) + QStringLiteral(" (") + plainText(pctBefore) + QStringLiteral("%)"));
+        fields.setText(L::LabelEspaceApres,
+                       distanceText(after) + QStringLiteral(" (") + plainText(pctAfter) + QStringLiteral("%)"));
     }
 
     const CameraProfile* profile = fields.selectedProfile();
@@ -86,10 +87,10 @@ void runPass(CalculationFields& fields)
 
     const double crop = Equivalent2436(*profile);
     fields.setText(L::factorCrop, QStringLiteral("Crop Factor : x") + plainText(crop));
-    fields.setText(L::factorFocale, QStringLiteral("Equ.: \u00B1") +
-                                        formatString(crop * f, QStringLiteral("#")) + QStringLiteral("mm"));
-    fields.setHelpTag(L::factorFocale, QStringLiteral("Equ.: ") +
-                                           formatString(crop * f, QStringLiteral("#.##")) + QStringLiteral("mm"));
+    fields.setText(L::factorFocale,
+                   QStringLiteral("Equ.: \u00B1") + formatString(crop * f, QStringLiteral("#")) + QStringLiteral("mm"));
+    fields.setHelpTag(L::factorFocale,
+                      QStringLiteral("Equ.: ") + formatString(crop * f, QStringLiteral("#.##")) + QStringLiteral("mm"));
 
     fields.setDistanceSliderRange(50 * e.gSliderScale, 0, 0.4 * e.gSliderScale);
     fields.Create_simulation();

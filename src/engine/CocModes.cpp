@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CocModes.h"
 
 #include "EngineState.h"
@@ -10,8 +11,7 @@ namespace tavlor {
 
 QStringList cocModeMenuTexts()
 {
-    return {QStringLiteral("Zeiss Formula (default)"), QStringLiteral("Alternative Coc"),
-            QStringLiteral("Pixels Coc")};
+    return {QStringLiteral("Zeiss Formula (default)"), QStringLiteral("Alternative Coc"), QStringLiteral("Pixels Coc")};
 }
 
 QString calculatedCocMenuText()
@@ -49,9 +49,7 @@ std::optional<CocChoice> computeCoC(int mode)
     const double w = e.sensorWidth;
     const double h = e.sensorHeight;
     // The value is kept to the mask's decimals by a round trip through text, as shown.
-    auto kept = [](double x, const char* mask) {
-        return localeValue(formatByMask(x, QString::fromLatin1(mask)));
-    };
+    auto kept = [](double x, const char* mask) { return localeValue(formatByMask(x, QString::fromLatin1(mask))); };
     switch (mode) {
     case kCocAlternative:
         return CocChoice{kept(w / e.resoWidth, "#.####"), mode};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -21,8 +22,8 @@ QString calculatedCocMenuText();
 QString cocModeHelpTag(int mode);
 
 struct CocChoice {
-    double coc = 0;  // mm, kept to the mode's decimals
-    int mode = 0;    // the mode actually applied (0 when pixel data is missing)
+    double coc = 0; // mm, kept to the mode's decimals
+    int mode = 0;   // the mode actually applied (0 when pixel data is missing)
 };
 
 // Computes the circle of confusion of `mode` from the engine's sensor and pixel data. Modes 1

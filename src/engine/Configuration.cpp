@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Configuration.h"
 
 #include <QJsonDocument>
@@ -85,8 +86,7 @@ public:
             return fail(missing(QStringLiteral("focus distance")));
         c.distance = distance.toDouble();
         if (c.distance < kMinDistance || c.distance > kMaxDistance)
-            return fail(outOfRange(QStringLiteral("focus distance"),
-                                   QString::number(c.distance) + QStringLiteral(" m"),
+            return fail(outOfRange(QStringLiteral("focus distance"), QString::number(c.distance) + QStringLiteral(" m"),
                                    QStringLiteral("0.4 m to 50 m")));
 
         const std::optional<int> mode = wholeNumber(o_.value(kCocModeKey));
@@ -102,7 +102,8 @@ public:
         c.calculatedCoC = calculated.toDouble();
         const bool needed = c.cocMode == 3;
         if (c.calculatedCoC < 0 || c.calculatedCoC > kMaxCalculatedCoC || (needed && c.calculatedCoC == 0))
-            return fail(outOfRange(QStringLiteral("calculated CoC"), QString::number(c.calculatedCoC) + QStringLiteral(" mm"),
+            return fail(outOfRange(QStringLiteral("calculated CoC"),
+                                   QString::number(c.calculatedCoC) + QStringLiteral(" mm"),
                                    needed ? QStringLiteral("0 (excluded) to 10 mm") : QStringLiteral("0 to 10 mm")));
 
         const QJsonValue toggles = o_.value(kTogglesKey);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "DistanceUnits.h"
@@ -19,13 +20,13 @@ struct Configuration {
     static constexpr int kVersion = 1;
     static constexpr int kToggleCount = 5;
 
-    QString camera;              // the camera menu's text of the selected item
-    QString focal;               // the focal-length box: "50" or a zoom range "24-70"
-    int zoomFocal = 0;           // the focal slider's position within a zoom range; 0 for a prime
-    QString aperture;            // the aperture box: "4.5"
-    double distance = 8.0;       // focus distance, metres
-    int cocMode = 0;             // CocMode
-    double calculatedCoC = 0;    // mm; 0 when the CoC calculator has given none
+    QString camera;           // the camera menu's text of the selected item
+    QString focal;            // the focal-length box: "50" or a zoom range "24-70"
+    int zoomFocal = 0;        // the focal slider's position within a zoom range; 0 for a prime
+    QString aperture;         // the aperture box: "4.5"
+    double distance = 8.0;    // focus distance, metres
+    int cocMode = 0;          // CocMode
+    double calculatedCoC = 0; // mm; 0 when the CoC calculator has given none
     // DoF coloured, 3D effect, Background, Realtime Blur, Gradient effect.
     std::array<bool, kToggleCount> toggles{true, true, true, true, true};
     DistanceUnit unit = DistanceUnit::Metres;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DofTables.h"
 
 #include "DistanceUnits.h"
@@ -13,7 +14,7 @@ namespace tavlor {
 namespace {
 
 constexpr std::array<double, 11> kFullStops{1, 1.4, 2, 2.8, 4, 5.6, 8, 11, 16, 22, 32};
-constexpr std::array<int, 21> kUsualFocals{10, 12, 14, 16, 18, 20, 24, 28, 35, 50, 70,
+constexpr std::array<int, 21> kUsualFocals{10, 12,  14,  16,  18,  20,  24,  28,  35,  50,  70,
                                            85, 105, 135, 200, 300, 400, 500, 600, 800, 1000};
 
 // The marked stops are rounded: 5.6 stands for 4·√2 = 5.66, so a widest aperture within a
@@ -60,8 +61,8 @@ std::vector<double> tableFNumbers(double widest, bool reaches32)
     const double last = reaches32 ? 32 : 22;
     if (widest > last + kSameStop)
         return {widest};
-    const bool marked = std::any_of(kFullStops.begin(), kFullStops.end(),
-                                    [&](double s) { return std::fabs(s - widest) <= kSameStop; });
+    const bool marked =
+        std::any_of(kFullStops.begin(), kFullStops.end(), [&](double s) { return std::fabs(s - widest) <= kSameStop; });
     if (!marked)
         rows.push_back(widest);
     for (double s : kFullStops)

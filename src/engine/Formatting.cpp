@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Formatting.h"
 
 #include <QLocale>
@@ -38,8 +39,7 @@ void roundedDigits(double x, int decimals, std::string& intDigits, std::string& 
 {
     // On the stack: a figure costs no allocation but the text it ends in.
     std::array<char, 1100> text{};
-    const auto res = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
-                                   std::chars_format::fixed);
+    const auto res = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x), std::chars_format::fixed);
     const std::string_view written(text.data(), static_cast<std::size_t>(res.ptr - text.data()));
     const auto point = written.find('.');
     const std::string_view whole = written.substr(0, point);
@@ -152,8 +152,8 @@ QString formatByMask(double x, const QString& mask)
     if (intDigits.size() < wantInt)
         intDigits.insert(0, wantInt - intDigits.size(), '0');
 
-    const bool isZero = intDigits.find_first_not_of('0') == std::string::npos &&
-                        fracDigits.find_first_not_of('0') == std::string::npos;
+    const bool isZero =
+        intDigits.find_first_not_of('0') == std::string::npos && fracDigits.find_first_not_of('0') == std::string::npos;
     // Built in one string, with room for a unit, so that the caller's suffix needs no other.
     const QString& separator = decimalSeparator();
     QString out;
@@ -231,8 +231,8 @@ QString ConvertDegresDecimal(double x)
     const double frac = x - deg;
     const double min = std::floor(frac * 60);
     const double sec = (frac - min / 60) * 3600;
-    return plainText(deg) + QStringLiteral("\u00B0") + formatByMask(min, QStringLiteral("00")) +
-           QLatin1Char('\'') + formatByMask(sec, QStringLiteral("00")) + QLatin1Char('"');
+    return plainText(deg) + QStringLiteral("\u00B0") + formatByMask(min, QStringLiteral("00")) + QLatin1Char('\'') +
+           formatByMask(sec, QStringLiteral("00")) + QLatin1Char('"');
 }
 
 } // namespace tavlor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Formulas.h"
 
 #include "EngineState.h"
@@ -27,10 +28,7 @@ double DOF_lastPlan(double H, double D)
     return Module_engines.gDdpn;
 }
 
-double DOF_total(double H, double D)
-{
-    return D < H ? Module_engines.gDdpn - Module_engines.gDppn : -1;
-}
+double DOF_total(double H, double D) { return D < H ? Module_engines.gDdpn - Module_engines.gDppn : -1; }
 
 DofLimits dofLimits(double H, double D)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CameraProfile.h"
@@ -8,9 +9,9 @@ namespace tavlor {
 // Focal length and CoC in mm, distances in metres, angles in degrees; -1 stands for infinity.
 
 double hyperfocale(int focal, double aperture, double coc);
-double DOF_firstPlan(double H, double D);  // near limit; stored in Module_engines.gDppn
-double DOF_lastPlan(double H, double D);   // far limit or -1; stored in Module_engines.gDdpn
-double DOF_total(double H, double D);      // gDdpn - gDppn, or -1; call after the two above
+double DOF_firstPlan(double H, double D); // near limit; stored in Module_engines.gDppn
+double DOF_lastPlan(double H, double D);  // far limit or -1; stored in Module_engines.gDdpn
+double DOF_total(double H, double D);     // gDdpn - gDppn, or -1; call after the two above
 
 // The near and far limits and the total depth the calculation pass shows for H and D, with its
 // rule that a focus printing as the hyperfocal distance reaches it. Writes no engine variable.
@@ -20,7 +21,7 @@ struct DofLimits {
     double total = -1; // -1: infinity
 };
 DofLimits dofLimits(double H, double D);
-double AngleDeChamp(int focal, double d);  // angle of view over the image dimension d (mm)
+double AngleDeChamp(int focal, double d); // angle of view over the image dimension d (mm)
 double hypothenuse(int a, int b);
 // Crop factor of the profile's format against 24x36, kept to two decimals.
 double Equivalent2436(const CameraProfile& profile);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Planning.h"
 
 #include "DistanceUnits.h"
@@ -23,7 +24,10 @@ QString line(const QString& caption, const QString& text) { return caption + QSt
 // A far limit or depth as the window shows it: -1 is infinity.
 QString limitText(double metres) { return metres == -1 ? kInfinitySign : distanceText(metres); }
 
-QString micrometresText(double mm) { return formatByMask(mm * 1000, QStringLiteral("#.0")) + QLatin1Char(' ') + kMicrometres; }
+QString micrometresText(double mm)
+{
+    return formatByMask(mm * 1000, QStringLiteral("#.0")) + QLatin1Char(' ') + kMicrometres;
+}
 
 QString capitalised(QString text)
 {
@@ -59,7 +63,8 @@ PlannerSettings currentPlannerSettings(const CameraProfile* profile)
     s.coc = e.gCoC;
     s.distance = e.gDistance;
     if (profile)
-        s.frameLongSide = std::max(profileMillimetres(profile->sensorWidthMm), profileMillimetres(profile->sensorHeightMm));
+        s.frameLongSide =
+            std::max(profileMillimetres(profile->sensorWidthMm), profileMillimetres(profile->sensorHeightMm));
     return s;
 }
 
@@ -141,7 +146,8 @@ StackPlan focusStack(double H, double nearest, double farthest)
 DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool infinityAllowed)
 {
     const QString t = text.trimmed();
-    const bool infinite = t.isEmpty() || t == kInfinitySign || t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0;
+    const bool infinite =
+        t.isEmpty() || t == kInfinitySign || t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0;
     if (infinite && infinityAllowed)
         return {kInfiniteDistance, {}};
     if (t.isEmpty())
@@ -152,8 +158,8 @@ DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool i
     const QString localeSeparator = QLocale().decimalPoint();
     if (localeSeparator.size() == 1 && localeSeparator != separators)
         separators += localeSeparator;
-    const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$")
-                                        .arg(QRegularExpression::escape(separators)));
+    const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(QRegularExpression::escape(separators)));
     if (!number.match(t).hasMatch())
         return {0, QStringLiteral("%1 is not a number.").arg(capitalised(what))};
     const double metres = fromShownUnit(leadingValue(t));
@@ -169,17 +175,20 @@ DistanceEntry readPlannerBox(PlannerBox box, const QString& text)
     static const struct {
         const char* what;
         bool infinityAllowed;
-    } boxes[] = {{"the nearest sharp distance", false}, {"the farthest sharp distance", true},
-                 {"the background distance", true},     {"the foreground distance", false},
-                 {"the nearest distance of the stack", false}, {"the farthest distance of the stack", true}};
+    } boxes[] = {{"the nearest sharp distance", false},
+                 {"the farthest sharp distance", true},
+                 {"the background distance", true},
+                 {"the foreground distance", false},
+                 {"the nearest distance of the stack", false},
+                 {"the farthest distance of the stack", true}};
     const auto& b = boxes[static_cast<int>(box)];
     return readDistanceEntry(text, QLatin1String(b.what), b.infinityAllowed);
 }
 
 QString plannerBoxCaption(PlannerBox box)
 {
-    static const char* const captions[] = {"Nearest sharp distance", "Farthest sharp distance", "Background at",
-                                           "Foreground at", "Stack from", "to"};
+    static const char* const captions[] = {
+        "Nearest sharp distance", "Farthest sharp distance", "Background at", "Foreground at", "Stack from", "to"};
     return QLatin1String(captions[static_cast<int>(box)]);
 }
 
@@ -199,8 +208,10 @@ DiffractionReport diffractionReport(const PlannerSettings& s)
     DiffractionReport r;
     const double d = airyDisc(s.aperture);
     const QString ratio = s.coc > 0 ? formatByMask(d / s.coc, QStringLiteral("#.00")) : QStringLiteral("--");
-    r.lines << line(QStringLiteral("Airy disc"), micrometresText(d) + QStringLiteral(" (") + ratio + kTimesCoc + QLatin1Char(')'))
-            << line(QStringLiteral("Diffraction reaches the CoC at"), fNumberText(apertureWhereDiffractionReaches(s.coc)))
+    r.lines << line(QStringLiteral("Airy disc"),
+                    micrometresText(d) + QStringLiteral(" (") + ratio + kTimesCoc + QLatin1Char(')'))
+            << line(QStringLiteral("Diffraction reaches the CoC at"),
+                    fNumberText(apertureWhereDiffractionReaches(s.coc)))
             << line(QStringLiteral("Sharpest zone at"), fNumberText(sharpestZoneAperture(s.coc)));
     const std::optional<DofLimits> limits = limitsWithDiffraction(s.focal, s.aperture, s.coc, s.distance, d);
     if (!limits) {
@@ -233,7 +244,8 @@ SolverReport solverReport(const PlannerSettings& s, const DistanceEntry& near, c
 
     const double sharpest = sharpestZoneAperture(s.coc);
     if (x.shownAperture > sharpest)
-        r.notes << QStringLiteral("Past %1 diffraction costs more than stopping down gains.").arg(fNumberText(sharpest));
+        r.notes
+            << QStringLiteral("Past %1 diffraction costs more than stopping down gains.").arg(fNumberText(sharpest));
     if (x.shownAperture > 22)
         r.notes << QStringLiteral("Beyond f/22, the smallest aperture of most lenses.");
     if (x.shownAperture < 0.6)
@@ -277,7 +289,8 @@ StackReport stackReport(const PlannerSettings& s, const DistanceEntry& from, con
     r.header << QStringLiteral("Shot") << QStringLiteral("Focus at") << QStringLiteral("Near limit")
              << QStringLiteral("Far limit");
     const double H = hyperfocale(s.focal, s.aperture, s.coc);
-    std::tie(r.error, r.errorField) = rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));
+    std::tie(r.error, r.errorField) =
+        rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));
     if (r.error.isEmpty() && (!usable(s) || !(H > 0) || !std::isfinite(H)))
         r.error = QStringLiteral("No depth of field to stack at these settings.");
     if (!r.error.isEmpty()) {

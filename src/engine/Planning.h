@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Formulas.h"
@@ -46,16 +47,15 @@ double apertureWhereDiffractionReaches(double coc, double wavelength = kWaveleng
 double sharpestZoneAperture(double coc, double wavelength = kWavelengthMm);
 // The window's limits with the CoC that diffraction leaves to defocus, √(c² − d²); nothing
 // where the disc alone is as large as the CoC. A disc of 0 gives the window's limits.
-std::optional<DofLimits> limitsWithDiffraction(int focal, double aperture, double coc, double distance,
-                                               double airy);
+std::optional<DofLimits> limitsWithDiffraction(int focal, double aperture, double coc, double distance, double airy);
 
 // --- From the limits to the settings --------------------------------------------------------
 
 struct SettingsForLimits {
-    double focus = 0;          // m
-    double aperture = 0;       // the exact f-number that makes the limits the ones asked for
-    double shownAperture = 0;  // rounded up to the tenth, so that it covers them
-    DofLimits limits;          // what shownAperture gives at focus
+    double focus = 0;         // m
+    double aperture = 0;      // the exact f-number that makes the limits the ones asked for
+    double shownAperture = 0; // rounded up to the tenth, so that it covers them
+    DofLimits limits;         // what shownAperture gives at focus
 };
 // The exact inverse of the window's limits: s = 2·Dn·Df/(Dn+Df), H = 2·Dn·Df/(Df−Dn), or
 // s = H = 2·Dn for an infinite Df; then N = f²/(c·H). Needs 0 < near < far.
@@ -110,7 +110,7 @@ QString distanceEntryText(double metres);
 QString fNumberText(double aperture);
 
 struct DiffractionReport {
-    QStringList lines; // Airy disc, where diffraction reaches the CoC, sharpest zone
+    QStringList lines;  // Airy disc, where diffraction reaches the CoC, sharpest zone
     QStringList limits; // near, far and depth with diffraction; empty where nothing is sharp
     QString note;       // why the limits are missing; empty otherwise
 };

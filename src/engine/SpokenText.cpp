@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenText.h"
 
 #include "Formatting.h"
@@ -18,8 +19,7 @@ QString counted(const QString& figure, const QString& one, const QString& many)
 }
 
 // Replaces every match of pattern, building the replacement from the match.
-template <typename Build>
-QString replaceAll(const QString& text, const QRegularExpression& pattern, Build build)
+template <typename Build> QString replaceAll(const QString& text, const QRegularExpression& pattern, Build build)
 {
     QString out;
     qsizetype last = 0;

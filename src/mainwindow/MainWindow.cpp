@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
 #include "Assets.h"
@@ -64,24 +65,23 @@ namespace {
 MainWindow* theWindow = nullptr;
 
 const QStringList kAperturePresets = {
-    QStringLiteral("1.2"), QStringLiteral("1.4"), QStringLiteral("1.6"), QStringLiteral("1.8"),
-    QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("2.4"), QStringLiteral("2.8"),
-    QStringLiteral("3.0"), QStringLiteral("3.2"), QStringLiteral("3.5"), QStringLiteral("4"),
-    QStringLiteral("4.5"), QStringLiteral("5.6"), QStringLiteral("6.4"), QStringLiteral("8"),
-    QStringLiteral("11"), QStringLiteral("16"), QStringLiteral("22"), QStringLiteral("32")};
+    QStringLiteral("1.2"), QStringLiteral("1.4"), QStringLiteral("1.6"), QStringLiteral("1.8"), QStringLiteral("2"),
+    QStringLiteral("2.2"), QStringLiteral("2.4"), QStringLiteral("2.8"), QStringLiteral("3.0"), QStringLiteral("3.2"),
+    QStringLiteral("3.5"), QStringLiteral("4"),   QStringLiteral("4.5"), QStringLiteral("5.6"), QStringLiteral("6.4"),
+    QStringLiteral("8"),   QStringLiteral("11"),  QStringLiteral("16"),  QStringLiteral("22"),  QStringLiteral("32")};
 
 const QStringList kFocalPresets = {
-    QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("10-20"),
-    QStringLiteral("12"), QStringLiteral("12-24"), QStringLiteral("14"), QStringLiteral("14-24"),
-    QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("17-55"), QStringLiteral("18"),
-    QStringLiteral("18-50"), QStringLiteral("18-200"), QStringLiteral("20"), QStringLiteral("23"),
-    QStringLiteral("24"), QStringLiteral("24-70"), QStringLiteral("35"), QStringLiteral("50"),
-    QStringLiteral("55"), QStringLiteral("56"), QStringLiteral("70"), QStringLiteral("70-200"),
-    QStringLiteral("70-300"), QStringLiteral("75"), QStringLiteral("80"), QStringLiteral("85"),
-    QStringLiteral("90"), QStringLiteral("100"), QStringLiteral("105"), QStringLiteral("110"),
-    QStringLiteral("120"), QStringLiteral("135"), QStringLiteral("150"), QStringLiteral("150-300"),
-    QStringLiteral("150-600"), QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("400"),
-    QStringLiteral("500"), QStringLiteral("600"), QStringLiteral("650-1300"), QStringLiteral("800"),
+    QStringLiteral("4"),       QStringLiteral("8"),      QStringLiteral("10"),       QStringLiteral("10-20"),
+    QStringLiteral("12"),      QStringLiteral("12-24"),  QStringLiteral("14"),       QStringLiteral("14-24"),
+    QStringLiteral("15"),      QStringLiteral("17"),     QStringLiteral("17-55"),    QStringLiteral("18"),
+    QStringLiteral("18-50"),   QStringLiteral("18-200"), QStringLiteral("20"),       QStringLiteral("23"),
+    QStringLiteral("24"),      QStringLiteral("24-70"),  QStringLiteral("35"),       QStringLiteral("50"),
+    QStringLiteral("55"),      QStringLiteral("56"),     QStringLiteral("70"),       QStringLiteral("70-200"),
+    QStringLiteral("70-300"),  QStringLiteral("75"),     QStringLiteral("80"),       QStringLiteral("85"),
+    QStringLiteral("90"),      QStringLiteral("100"),    QStringLiteral("105"),      QStringLiteral("110"),
+    QStringLiteral("120"),     QStringLiteral("135"),    QStringLiteral("150"),      QStringLiteral("150-300"),
+    QStringLiteral("150-600"), QStringLiteral("200"),    QStringLiteral("300"),      QStringLiteral("400"),
+    QStringLiteral("500"),     QStringLiteral("600"),    QStringLiteral("650-1300"), QStringLiteral("800"),
     QStringLiteral("1200")};
 
 constexpr int kStartAperturePreset = 12;  // "4.5"
@@ -129,10 +129,7 @@ bool apertureBeingTyped(const QString& text)
 // where a plain copy of the exposed part, band by band, costs less than the hand-over.
 class WindowContent final : public QWidget {
 public:
-    explicit WindowContent(QWidget* parent)
-        : QWidget(parent)
-    {
-    }
+    explicit WindowContent(QWidget* parent) : QWidget(parent) {}
 
     // The background over `area` (this widget's coordinates).
     void paintBackground(QPainter& p, const QRect& area)
@@ -146,7 +143,8 @@ public:
         // Converted once to the screen's own pixel format and density, so each paint is a copy.
         if (m_pixmap.isNull() || m_source != bg->cacheKey() || m_dpr != dpr) {
             const QSize device = (bg->deviceIndependentSize() * dpr).toSize();
-            QImage fitted = bg->size() == device ? *bg : bg->scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QImage fitted =
+                bg->size() == device ? *bg : bg->scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             fitted.setDevicePixelRatio(dpr);
             m_pixmap = QPixmap::fromImage(fitted);
             m_source = bg->cacheKey();
@@ -155,13 +153,12 @@ public:
         const QSizeF tile = m_pixmap.deviceIndependentSize();
         if (tile.width() < 1 || tile.height() < 1)
             return;
-        for (int y = static_cast<int>(area.top() / tile.height()) * static_cast<int>(tile.height());
-             y <= area.bottom(); y += static_cast<int>(tile.height())) {
+        for (int y = static_cast<int>(area.top() / tile.height()) * static_cast<int>(tile.height()); y <= area.bottom();
+             y += static_cast<int>(tile.height())) {
             for (int x = static_cast<int>(area.left() / tile.width()) * static_cast<int>(tile.width());
                  x <= area.right(); x += static_cast<int>(tile.width())) {
                 const QRect part = area.intersected(QRect(QPoint(x, y), tile.toSize()));
-                const QRectF from((part.x() - x) * dpr, (part.y() - y) * dpr, part.width() * dpr,
-                                  part.height() * dpr);
+                const QRectF from((part.x() - x) * dpr, (part.y() - y) * dpr, part.width() * dpr, part.height() * dpr);
                 pictures::drawInBands(p, part, 48, [&] { p.drawPixmap(part, m_pixmap, from); });
             }
         }
@@ -210,8 +207,8 @@ private:
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow() || w->isHidden())
                 continue;
-            const bool decorative = qobject_cast<Canvas*>(w) && w->accessibleName().isEmpty() &&
-                                    w->focusPolicy() == Qt::NoFocus;
+            const bool decorative =
+                qobject_cast<Canvas*>(w) && w->accessibleName().isEmpty() && w->focusPolicy() == Qt::NoFocus;
             if (!decorative)
                 out.append(w);
         }
@@ -352,8 +349,8 @@ MainWindow::MainWindow()
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString());
     // Fixed content, a close box, no zoom or full-screen.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::CustomizeWindowHint);
     honourMaximizeOfFixedWindows();
 
     // The menu bar sits above the content and takes none of its 892 x 740.
@@ -413,11 +410,11 @@ void MainWindow::buildControls()
         w->setGeometry(geo);
         return w;
     };
-    auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size,
-                    bool bold, const char* colour, Qt::Alignment align, bool showsResult = false) {
+    auto label = [](QWidget* parent, const char* name, QRect geo, const QString& text, int size, bool bold,
+                    const char* colour, Qt::Alignment align, bool showsResult = false) {
         if (!showsResult)
-            return layoutLabel(parent, QString::fromUtf8(name), geo, text, size, bold,
-                               QColor(QLatin1String(colour)), align | Qt::AlignTop);
+            return layoutLabel(parent, QString::fromUtf8(name), geo, text, size, bold, QColor(QLatin1String(colour)),
+                               align | Qt::AlignTop);
         QLabel* w = new ResultValueLabel(parent);
         w->setText(text);
         w->setObjectName(QString::fromUtf8(name));
@@ -432,7 +429,8 @@ void MainWindow::buildControls()
     const QString untitled = QStringLiteral("Sans_titre");
     auto result = [&](ResultLabel id, const char* name, QRect geo, int size) {
         // The focus distance and the hyperfocal distance are links.
-        ResultValueLabel* w = (id == ResultLabel::Label22 || id == ResultLabel::Label16) ? new LinkLabel(c) : new ResultValueLabel(c);
+        ResultValueLabel* w =
+            (id == ResultLabel::Label22 || id == ResultLabel::Label16) ? new LinkLabel(c) : new ResultValueLabel(c);
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(geo);
         w->setText(untitled);
@@ -463,7 +461,8 @@ void MainWindow::buildControls()
     SliderFocalRange->setTickPosition(QSlider::TicksBelow);
     SliderFocalRange->setEnabled(false);
 
-    LabelFocalRange = label(c, "LabelFocalRange", {385, 362, 121, 20}, QStringLiteral("--"), 11, false, kGrey, centre, true);
+    LabelFocalRange =
+        label(c, "LabelFocalRange", {385, 362, 121, 20}, QStringLiteral("--"), 11, false, kGrey, centre, true);
     LabelFocalRange->setEnabled(false);
     result(ResultLabel::factorFocale, "factorFocale", {345, 414, 207, 19}, 13);
     setLayoutText(resultLabel(ResultLabel::factorFocale), 13, true, QColor(QLatin1String(kLightGrey)));
@@ -495,7 +494,8 @@ void MainWindow::buildControls()
     Label12 = label(page0, "Label12", inPanel(112, 462, 150, 20), QStringLiteral("mm"), 9, false, kGrey, left, true);
     Label12->setToolTip(QStringLiteral("Zeiss formula"));
     Label3 = label(page0, "Label3", inPanel(67, 462, 40, 20), QStringLiteral("CoC :"), 9, false, kGrey, right);
-    Label26 = label(page0, "Label26", inPanel(43, 355, 249, 20), QStringLiteral("Informations"), 12, false, kWhite, centre);
+    Label26 =
+        label(page0, "Label26", inPanel(43, 355, 249, 20), QStringLiteral("Informations"), 12, false, kWhite, centre);
 
     Label2 = label(c, "Label2", {661, 310, 126, 20}, QStringLiteral("Aperture"), 16, true, kGrey, centre);
     Label9 = label(c, "Label9", {487, 333, 33, 20}, QStringLiteral("mm"), 0, false, kWhite, left);
@@ -540,7 +540,8 @@ void MainWindow::buildControls()
         box->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus either
         box->installEventFilter(wheelFilter);
     }
-    Label20 = label(c, "Label20", {65, 310, 202, 20}, QStringLiteral("Camera or Sensor Type"), 16, false, kGrey, centre);
+    Label20 =
+        label(c, "Label20", {65, 310, 202, 20}, QStringLiteral("Camera or Sensor Type"), 16, false, kGrey, centre);
 
     auto toggle = [&](const char* name, QRect geo, const char* caption) {
         auto* w = new CustomCheckBox(c);
@@ -593,7 +594,8 @@ void MainWindow::buildControls()
     ButPrevious->setPictures(Previous, PreviousOver, PreviousDown, PreviousDisabled);
 
     // The window's caption lives in the title bar; the label stays hidden above the content.
-    LabelTitleWindow = label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
+    LabelTitleWindow =
+        label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
     LabelTitleWindow->hide();
 
     result(ResultLabel::LabelEspaceAvant, "LabelEspaceAvant", {333, 594, 97, 20}, 14);
@@ -608,31 +610,40 @@ void MainWindow::nameForAssistiveTechnology()
         QWidget* widget;
         const char* name;
     };
-    const Name inputs[] = {
-        {PopupMenu1, "Camera or sensor type"}, {ComboBox2, "Focal length"},
-        {SliderFocalRange, "Focal length within the zoom range, in millimetres"}, {ComboBox1, "Aperture"},
-        {CanvasAperture, "Aperture dial"},
-        {Canvas1, "Scene"}, {Canvas2, "Distance ruler"}, {CanvasViseur, "Viewfinder"},
-        {ButNext, "Next page"}, {ButPrevious, "Previous page"}, {Canvas9, "Camera picture"},
-        {PdCcolor, "DoF coloured"}, {Back3D, "3D effect"}, {BackGround, "Background"},
-        {FlouEngine, "Realtime Blur"}, {dynamicflou, "Gradient effect"}};
+    const Name inputs[] = {{PopupMenu1, "Camera or sensor type"},
+                           {ComboBox2, "Focal length"},
+                           {SliderFocalRange, "Focal length within the zoom range, in millimetres"},
+                           {ComboBox1, "Aperture"},
+                           {CanvasAperture, "Aperture dial"},
+                           {Canvas1, "Scene"},
+                           {Canvas2, "Distance ruler"},
+                           {CanvasViseur, "Viewfinder"},
+                           {ButNext, "Next page"},
+                           {ButPrevious, "Previous page"},
+                           {Canvas9, "Camera picture"},
+                           {PdCcolor, "DoF coloured"},
+                           {Back3D, "3D effect"},
+                           {BackGround, "Background"},
+                           {FlouEngine, "Realtime Blur"},
+                           {dynamicflou, "Gradient effect"}};
     for (const Name& n : inputs)
         n.widget->setAccessibleName(QString::fromUtf8(n.name));
     nameDistanceSlider();
 
-    const Name results[] = {
-        {resultLabel(ResultLabel::Label16), "Hyperfocal distance"},
-        {resultLabel(ResultLabel::Label17), "Near limit of sharpness"},
-        {resultLabel(ResultLabel::Label22), "Focus distance"},
-        {resultLabel(ResultLabel::Label18), "Far limit of sharpness"},
-        {resultLabel(ResultLabel::Label19), "Depth of field"},
-        {resultLabel(ResultLabel::LabelEspaceAvant), "Depth in front of the subject"},
-        {resultLabel(ResultLabel::LabelEspaceApres), "Depth behind the subject"},
-        {resultLabel(ResultLabel::Label_Angle), "Angles of view"},
-        {resultLabel(ResultLabel::factorCrop), "Crop factor"},
-        {resultLabel(ResultLabel::factorFocale), "24x36 equivalent focal length"},
-        {Label12, "Circle of confusion"}, {CameraInfos, "Camera information"},
-        {Label_Cadre, "Real frame"}, {LabelFocalRange, "Focal length in the range"}};
+    const Name results[] = {{resultLabel(ResultLabel::Label16), "Hyperfocal distance"},
+                            {resultLabel(ResultLabel::Label17), "Near limit of sharpness"},
+                            {resultLabel(ResultLabel::Label22), "Focus distance"},
+                            {resultLabel(ResultLabel::Label18), "Far limit of sharpness"},
+                            {resultLabel(ResultLabel::Label19), "Depth of field"},
+                            {resultLabel(ResultLabel::LabelEspaceAvant), "Depth in front of the subject"},
+                            {resultLabel(ResultLabel::LabelEspaceApres), "Depth behind the subject"},
+                            {resultLabel(ResultLabel::Label_Angle), "Angles of view"},
+                            {resultLabel(ResultLabel::factorCrop), "Crop factor"},
+                            {resultLabel(ResultLabel::factorFocale), "24x36 equivalent focal length"},
+                            {Label12, "Circle of confusion"},
+                            {CameraInfos, "Camera information"},
+                            {Label_Cadre, "Real frame"},
+                            {LabelFocalRange, "Focal length in the range"}};
     for (const Name& n : results)
         static_cast<ResultValueLabel*>(n.widget)->setCaption(QString::fromUtf8(n.name));
     static_cast<ResultValueLabel*>(resultLabel(ResultLabel::Label_Angle))
@@ -644,11 +655,21 @@ void MainWindow::nameForAssistiveTechnology()
 
     // The keyboard goes through the window as it reads: the toggles, the three inputs, the
     // controls of their panels from left to right, the distance slider, then the two links.
-    QWidget* const order[] = {PdCcolor, Back3D, BackGround, FlouEngine, dynamicflou,
-                              PopupMenu1, ComboBox2, ComboBox1,
-                              ButPrevious, ButNext, SliderFocalRange, CanvasAperture,
+    QWidget* const order[] = {PdCcolor,
+                              Back3D,
+                              BackGround,
+                              FlouEngine,
+                              dynamicflou,
+                              PopupMenu1,
+                              ComboBox2,
+                              ComboBox1,
+                              ButPrevious,
+                              ButNext,
+                              SliderFocalRange,
+                              CanvasAperture,
                               CanvasSlider1,
-                              resultLabel(ResultLabel::Label22), resultLabel(ResultLabel::Label16)};
+                              resultLabel(ResultLabel::Label22),
+                              resultLabel(ResultLabel::Label16)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -865,8 +886,7 @@ void MainWindow::apertureTextChanged()
     // Raising the text to 0.6 at the first keystroke would turn "0.95" into "0.6.95" under the
     // user's fingers: while a typed text can still become a valid f-number it is left alone,
     // and the floor applies when the typing ends.
-    if (ComboBox1->lineEdit()->hasFocus() && !apertureTypingDone_ &&
-        apertureBeingTyped(ComboBox1->currentText()))
+    if (ComboBox1->lineEdit()->hasFocus() && !apertureTypingDone_ && apertureBeingTyped(ComboBox1->currentText()))
         return;
     if (localeValue(ComboBox1->currentText()) < 0.6)
         ComboBox1->setEditText(plainText(0.6)); // runs this handler again, then goes on
@@ -1017,8 +1037,8 @@ void MainWindow::Create_simulation()
     toggles.dynamicflou = dynamicflou->isChecked();
     // Nothing comes back when the pass cannot draw (a distance out of the finite world): the
     // canvases then keep what they show.
-    std::optional<ScenePass> pass = tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size(),
-                                                              Canvas1->devicePixelRatioF());
+    std::optional<ScenePass> pass =
+        tavlor::Create_simulation(*profile, toggles, Canvas1->size(), Canvas2->size(), Canvas1->devicePixelRatioF());
     if (!pass)
         return;
     Canvas1->setBackdrop(pass->scene);
@@ -1051,8 +1071,8 @@ void MainWindow::setCameraInfos(const QString& text)
 void MainWindow::setCameraPicture(const QImage* p)
 {
     cameraPicture_ = p ? *p : QImage();
-    Canvas9->setBackdrop(fittedToArea(p ? *p : picture(noCamera(), Canvas9), Canvas9->width(),
-                                      Canvas9->devicePixelRatioF()));
+    Canvas9->setBackdrop(
+        fittedToArea(p ? *p : picture(noCamera(), Canvas9), Canvas9->width(), Canvas9->devicePixelRatioF()));
 }
 
 void MainWindow::showPicturesForScreen()

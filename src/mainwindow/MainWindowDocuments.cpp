@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowDocuments.h"
 
 #include "CameraSelection.h"
@@ -41,7 +42,9 @@ public:
         c.zoomFocal = zoom() ? w_.SliderFocalRange->value() : 0;
         static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
         const QString box = withPointSeparator(w_.apertureBoxText());
-        c.aperture = plain.match(box).hasMatch() && box.toDouble() == e.gOuverture ? box : withPointSeparator(plainText(e.gOuverture));
+        c.aperture = plain.match(box).hasMatch() && box.toDouble() == e.gOuverture
+                         ? box
+                         : withPointSeparator(plainText(e.gOuverture));
         c.distance = e.gDistance;
         c.cocMode = mainWindowState.gCoC_type;
         c.calculatedCoC = mainWindowState.calculatedCoC;
@@ -109,12 +112,15 @@ public:
         auto text = [this](L label) { return w_.resultLabel(label)->text(); };
         QString focal = QString::number(e.gFocale) + QStringLiteral(" mm");
         if (zoom())
-            focal += QStringLiteral(" (zoom %1-%2 mm)").arg(w_.SliderFocalRange->minimum()).arg(w_.SliderFocalRange->maximum());
+            focal += QStringLiteral(" (zoom %1-%2 mm)")
+                         .arg(w_.SliderFocalRange->minimum())
+                         .arg(w_.SliderFocalRange->maximum());
         p.lines = {
             {QStringLiteral("Camera"), w_.PopupMenu1->currentText()},
             {QStringLiteral("Focal length"), focal},
             {QStringLiteral("Aperture"), QStringLiteral("f/") + plainText(e.gOuverture)},
-            {QStringLiteral("Circle of confusion"), w_.Label12->text() + QStringLiteral(" (") + w_.Label12->toolTip() + QLatin1Char(')')},
+            {QStringLiteral("Circle of confusion"),
+             w_.Label12->text() + QStringLiteral(" (") + w_.Label12->toolTip() + QLatin1Char(')')},
             {QStringLiteral("Focus point"), text(L::Label22)},
             {QStringLiteral("Start focus"), text(L::Label17)},
             {QStringLiteral("End focus"), text(L::Label18)},

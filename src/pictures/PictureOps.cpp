@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureOps.h"
 
 #include <QPainter>
@@ -103,7 +104,8 @@ void blendVarying(QRgb* dst, const QRgb* below, const QRgb* src, const uchar* ke
     };
     for (; x + 4 <= count; x += 4) {
         // The four pixels' covers, each spread over its pixel's four channels.
-        const __m128i keeps = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(qFromUnaligned<quint32>(keep + x))), zero);
+        const __m128i keeps =
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(qFromUnaligned<quint32>(keep + x))), zero);
         const __m128i pairs = _mm_unpacklo_epi16(keeps, keeps);
         const __m128i coverLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(pairs, pairs));
         const __m128i coverHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(pairs, pairs));
@@ -125,8 +127,7 @@ void blendVarying(QRgb* dst, const QRgb* below, const QRgb* src, const uchar* ke
 // Splits a row of `w` mask values into runs and hands each to `run(x, end, keep, uniform)`: a
 // run of one grey (uniform), or a stretch of greys between 1 and 254 (a ramp). Blending a ramp
 // pixel by pixel gives the same pixels as blending its stretches of one grey each with one cover.
-template <typename Run>
-void forEachMaskRun(const uchar* g, int w, Run&& run)
+template <typename Run> void forEachMaskRun(const uchar* g, int w, Run&& run)
 {
     for (int x = 0; x < w;) {
         const uchar keep = g[x];
@@ -289,10 +290,7 @@ void mixThroughMask(QImage& target, const QImage& under, const QImage& over, int
     }
 }
 
-double validRatio(double dpr)
-{
-    return std::isfinite(dpr) && dpr > 0 ? dpr : 1.0;
-}
+double validRatio(double dpr) { return std::isfinite(dpr) && dpr > 0 ? dpr : 1.0; }
 
 QSize deviceSize(QSize size, double dpr)
 {
@@ -528,7 +526,9 @@ QImage halved(const QImage& source)
                 if (x1 > 2 * x)
                     add(r1[x1]);
             }
-            auto mean = [&](quint32 v) { return static_cast<int>((v + static_cast<quint32>(count) / 2) / static_cast<quint32>(count)); };
+            auto mean = [&](quint32 v) {
+                return static_cast<int>((v + static_cast<quint32>(count) / 2) / static_cast<quint32>(count));
+            };
             dst[x] = qRgba(mean(sum[1]), mean(sum[2]), mean(sum[3]), mean(sum[0]));
         }
     }
@@ -543,10 +543,7 @@ struct Reductions {
 
 } // namespace
 
-quint64 shapeGeneration(const QImage& picture)
-{
-    return lineageOf(picture).generation;
-}
+quint64 shapeGeneration(const QImage& picture) { return lineageOf(picture).generation; }
 
 void recolour(QImage& picture, QRgb colour)
 {
@@ -560,8 +557,7 @@ void recolour(QImage& picture, QRgb colour)
         picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     std::array<QRgb, 256> byAlpha{};
     for (int a = 0; a < 256; ++a)
-        byAlpha[static_cast<std::size_t>(a)] =
-            qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
+        byAlpha[static_cast<std::size_t>(a)] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         auto* px = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -611,8 +607,8 @@ void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& sou
     // drawing the whole target and letting the device cut it.
     const double sx = source.width() / target.width();
     const double sy = source.height() / target.height();
-    const QRectF from((visible.x() - target.x()) * sx, (visible.y() - target.y()) * sy,
-                      visible.width() * sx, visible.height() * sy);
+    const QRectF from((visible.x() - target.x()) * sx, (visible.y() - target.y()) * sy, visible.width() * sx,
+                      visible.height() * sy);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     drawInBands(painter, visible, kImageBandRows, [&] { painter.drawImage(visible, source, from); });
@@ -662,9 +658,8 @@ const QImage& scaledCached(ScaledSlot& slot, const QImage& source, QSize size, d
         slot.size = size;
         slot.dpr = dpr;
         const QSize device = deviceSize(size, dpr);
-        slot.scaled = device == source.size()
-                          ? source
-                          : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        slot.scaled =
+            device == source.size() ? source : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (source.format() == QImage::Format_Grayscale8 && slot.scaled.format() != source.format())
             slot.scaled.convertTo(QImage::Format_Grayscale8);
         slot.scaled.setDevicePixelRatio(dpr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -46,8 +47,7 @@ QSize deviceSize(QSize size, double dpr);
 // its content is whatever the last pass left, so callers fill it first. Null when it cannot be
 // made.
 QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr = 1.0);
-enum ScratchUse { OverlayImage, OverlayMask, BlurImage, BlurMask,
-                  ViewfinderWork, ViewfinderMask };
+enum ScratchUse { OverlayImage, OverlayMask, BlurImage, BlurMask, ViewfinderWork, ViewfinderMask };
 
 // Pictures handed out, reused once nobody holds them any more (the window keeps the one it
 // shows until the next arrives).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CameraSelection.h"
 
 #include "CocModes.h"
@@ -14,10 +15,7 @@ namespace {
 
 bool validRow(int row) { return row >= 0 && row < EngineModule::kProfileRows; }
 
-const CameraProfile& profileAt(int row)
-{
-    return Module_engines.CameraProfilesList[static_cast<std::size_t>(row)];
-}
+const CameraProfile& profileAt(int row) { return Module_engines.CameraProfilesList[static_cast<std::size_t>(row)]; }
 
 } // namespace
 
@@ -87,8 +85,7 @@ QString sensorSize(int height, int width)
 {
     // 64-bit product: the largest sensors are past the 32-bit range.
     const auto pixels = static_cast<std::int64_t>(height) * width;
-    return formatString(static_cast<double>(pixels) / 1000 / 1000, QStringLiteral("##.00")) +
-           QStringLiteral("MP");
+    return formatString(static_cast<double>(pixels) / 1000 / 1000, QStringLiteral("##.00")) + QStringLiteral("MP");
 }
 
 QString photositeSize(double sensorHeight, double sensorWidth, double pixelsHeight, double pixelsWidth)
@@ -114,8 +111,8 @@ QString cameraInfosText(int row)
         return text;
     }
     text += QStringLiteral("Pixels Size : ") + sensorSize(wholePart(e.resoHeight), wholePart(e.resoWidth)) + nl;
-    text += QStringLiteral("Definition : ") + plainText(e.resoHeight) + QStringLiteral(" x ") +
-            plainText(e.resoWidth) + QStringLiteral(" pixels") + nl;
+    text += QStringLiteral("Definition : ") + plainText(e.resoHeight) + QStringLiteral(" x ") + plainText(e.resoWidth) +
+            QStringLiteral(" pixels") + nl;
     // The pitch comes from the exact sides: whole millimetres would be up to a quarter off on
     // small sensors.
     const double h = profileMillimetres(p.sensorHeightMm);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFormat.h"
 
 #include <QBuffer>
@@ -70,10 +71,7 @@ template <typename P> auto columnText(P& p, int id) -> decltype(&p.modelName)
     }
 }
 
-bool isHundredthsField(int id)
-{
-    return id == kSensorHeight || id == kSensorWidth || id == kSpareValue7;
-}
+bool isHundredthsField(int id) { return id == kSensorHeight || id == kSensorWidth || id == kSpareValue7; }
 
 void setError(QString* error, const QString& text)
 {
@@ -128,26 +126,21 @@ std::optional<quint64> textToHundredths(QStringView text)
 
     quint64 value = 0;
     for (const QChar c : whole) {
-        if (__builtin_mul_overflow(value, quint64(10), &value)
-            || __builtin_add_overflow(value, quint64(c.unicode() - '0'), &value))
+        if (__builtin_mul_overflow(value, quint64(10), &value) ||
+            __builtin_add_overflow(value, quint64(c.unicode() - '0'), &value))
             return std::nullopt;
     }
     quint64 hundredths = 0;
     for (qsizetype i = 0; i < 2; ++i)
-        hundredths =
-            hundredths * 10 + quint64(i < fraction.size() ? fraction[i].unicode() - '0' : 0);
+        hundredths = hundredths * 10 + quint64(i < fraction.size() ? fraction[i].unicode() - '0' : 0);
     if (fraction.size() > 2 && fraction[2] >= QLatin1Char('5'))
         ++hundredths;
-    if (__builtin_mul_overflow(value, quint64(100), &value)
-        || __builtin_add_overflow(value, hundredths, &value))
+    if (__builtin_mul_overflow(value, quint64(100), &value) || __builtin_add_overflow(value, hundredths, &value))
         return std::nullopt;
     return value;
 }
 
-bool hasMagic(QByteArrayView bytes)
-{
-    return bytes.startsWith(kMagic);
-}
+bool hasMagic(QByteArrayView bytes) { return bytes.startsWith(kMagic); }
 
 CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row, bool decodePicture)
 {
@@ -181,8 +174,7 @@ CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row, b
         const int field = int(id);
         if (QString* text = columnText(profile, field)) {
             const QByteArrayView block = in.read(n);
-            *text = isHundredthsField(field) ? hundredthsToText(parseHex(block))
-                                             : QString::fromUtf8(block);
+            *text = isHundredthsField(field) ? hundredthsToText(parseHex(block)) : QString::fromUtf8(block);
         } else if (field == kPicture) {
             if (n > 0) {
                 const QByteArrayView block = in.read(n);
@@ -202,10 +194,7 @@ CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row, b
     return profile;
 }
 
-QByteArray hexText(quint64 value)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
-}
+QByteArray hexText(quint64 value) { return QByteArray::number(value, 16).toUpper().rightJustified(4, '0'); }
 
 std::optional<QByteArray> encodeBlocks(const std::map<int, QByteArray>& blocks, QString* error)
 {
@@ -242,8 +231,8 @@ std::optional<QByteArray> encodeBlocks(const std::map<int, QByteArray>& blocks, 
 std::optional<std::map<int, QByteArray>> profileBlocks(const CameraProfile& profile, QString* error)
 {
     std::map<int, QByteArray> blocks;
-    for (const int id : {kModelName, kSensorHeight, kSensorWidth, kSpareText5, kSpareText6,
-                         kSpareValue7, kFixedFocal, kFixedAperture, kPixelsHeight, kPixelsWidth}) {
+    for (const int id : {kModelName, kSensorHeight, kSensorWidth, kSpareText5, kSpareText6, kSpareValue7, kFixedFocal,
+                         kFixedAperture, kPixelsHeight, kPixelsWidth}) {
         const QString& text = *columnText(profile, id);
         if (text.isEmpty())
             continue;
@@ -267,8 +256,7 @@ std::optional<std::map<int, QByteArray>> profileBlocks(const CameraProfile& prof
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
         if (!writer.write(picture)) {
-            setError(error,
-                     QStringLiteral("the picture cannot be written: %1").arg(writer.errorString()));
+            setError(error, QStringLiteral("the picture cannot be written: %1").arg(writer.errorString()));
             return std::nullopt;
         }
         blocks[kPicture] = png;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CameraProfile.h"
@@ -39,9 +40,8 @@ inline constexpr int kMaxIndexEntries = 0xFFFF;
 // The most bytes of a file the reader can ever look at: the header, the largest index, and one
 // block of the largest length for each id up to the picture (blocks of later ids are never
 // read). Anything past this may be left unread.
-inline constexpr qsizetype kMaxUsefulBytes = qsizetype(kMagic.size()) + 4
-                                             + 8 * qsizetype(kMaxIndexEntries)
-                                             + (kPicture + 1) * qsizetype(kMaxBlockLength);
+inline constexpr qsizetype kMaxUsefulBytes =
+    qsizetype(kMagic.size()) + 4 + 8 * qsizetype(kMaxIndexEntries) + (kPicture + 1) * qsizetype(kMaxBlockLength);
 
 // Reads characters as a hexadecimal number from the first one, stopping at the first character
 // that is not a hexadecimal digit; no digit gives 0. Saturates instead of wrapping.
@@ -68,14 +68,12 @@ CameraProfile parseProfile(QByteArrayView bytes, const QString& kind, int row, b
 
 // Writes a profile file from its blocks, ids ascending. Fails (with a reason in `error`) when
 // an id or a block length does not fit the format.
-std::optional<QByteArray> encodeBlocks(const std::map<int, QByteArray>& blocks,
-                                       QString* error = nullptr);
+std::optional<QByteArray> encodeBlocks(const std::map<int, QByteArray>& blocks, QString* error = nullptr);
 
 // The blocks that describe `profile`'s fields (listed, kind and row are the loader's and are
 // not stored). Empty fields are left out; the picture is stored as PNG. Fails when a
 // millimetre value is not a decimal number.
-std::optional<std::map<int, QByteArray>> profileBlocks(const CameraProfile& profile,
-                                                       QString* error = nullptr);
+std::optional<std::map<int, QByteArray>> profileBlocks(const CameraProfile& profile, QString* error = nullptr);
 
 // profileBlocks followed by encodeBlocks: parseProfile(encodeProfile(p)) gives p's fields back.
 std::optional<QByteArray> encodeProfile(const CameraProfile& profile, QString* error = nullptr);

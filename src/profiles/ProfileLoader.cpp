@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileLoader.h"
 
 #include "DataFolder.h"
@@ -31,9 +32,9 @@ constexpr Group kGroups[] = {
 // What the last load could not take in, kept for the one message the user gets once the window
 // is up: forty broken files are forty lines of one message, not forty boxes before the window.
 struct LoadProblems {
-    bool noProfile = false;  // the data folder was there, and not one profile in it was read
-    QStringList unreadable;  // "<group folder>/<file>": no profile could be read from it
-    QStringList leftOut;     // "<group folder>/<file>": a profile beyond the table's last row
+    bool noProfile = false; // the data folder was there, and not one profile in it was read
+    QStringList unreadable; // "<group folder>/<file>": no profile could be read from it
+    QStringList leftOut;    // "<group folder>/<file>": a profile beyond the table's last row
 };
 
 LoadProblems& problems()
@@ -51,16 +52,13 @@ QString inGroup(const QString& folder, const QString& itemName)
 // menu order does not depend on the file system.
 QStringList folderItems(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-bool tableFull()
-{
-    return Module_engines.gTotalCameraProfile >= EngineModule::kProfileRows;
-}
+bool tableFull() { return Module_engines.gTotalCameraProfile >= EngineModule::kProfileRows; }
 
 // Notes the profiles among `items` that find no row: every one but the hidden files.
 void leaveOut(const QString& folder, const QStringList& items)
@@ -111,8 +109,7 @@ bool loadGroup(const QString& folder, const QString& tag)
             continue;
         }
         // Nothing past kMaxUsefulBytes is ever read, so a huge file costs no more than that.
-        const QByteArray bytes =
-            file.read(qMin<qint64>(qMax<qint64>(file.size(), 0), profileformat::kMaxUsefulBytes));
+        const QByteArray bytes = file.read(qMin<qint64>(qMax<qint64>(file.size(), 0), profileformat::kMaxUsefulBytes));
         file.close();
         const int row = engine.gTotalCameraProfile;
         // The pictures wait until a camera is shown: decoding them all would delay the window.
@@ -141,16 +138,14 @@ bool anyProfileRead()
 {
     const EngineModule& engine = Module_engines;
     const auto rows = engine.CameraProfilesList.begin();
-    return std::any_of(rows, rows + engine.gTotalCameraProfile, [](const CameraProfile& p) {
-        return p.listed && !p.isSeparator();
-    });
+    return std::any_of(rows, rows + engine.gTotalCameraProfile,
+                       [](const CameraProfile& p) { return p.listed && !p.isSeparator(); });
 }
 
 void reportMissingDataFolder()
 {
     feedback().beep();
-    feedback().message(
-        QStringLiteral("Profiles folder is missing. Please, re-install the software."));
+    feedback().message(QStringLiteral("Profiles folder is missing. Please, re-install the software."));
     feedback().quit();
 }
 
@@ -213,8 +208,7 @@ QString profileLoadReport()
     const LoadProblems& p = problems();
     // `one` before a single file, `many` (with the count for %1) before several.
     const auto naming = [](const QStringList& files, const QString& one, const QString& many) {
-        return (files.size() == 1 ? one : many.arg(files.size())) +
-               files.join(QStringLiteral(", ")) + QLatin1Char('.');
+        return (files.size() == 1 ? one : many.arg(files.size())) + files.join(QStringLiteral(", ")) + QLatin1Char('.');
     };
     QStringList parts;
     if (p.noProfile)
@@ -225,8 +219,7 @@ QString profileLoadReport()
     if (p.noProfile || !p.unreadable.isEmpty())
         parts << QStringLiteral("Please, re-install the software.");
     if (!p.leftOut.isEmpty())
-        parts << QStringLiteral("The camera menu has room for %1 entries; ")
-                         .arg(EngineModule::kProfileRows) +
+        parts << QStringLiteral("The camera menu has room for %1 entries; ").arg(EngineModule::kProfileRows) +
                      naming(p.leftOut, QStringLiteral("this profile did not fit: "),
                             QStringLiteral("these %1 profiles did not fit: "));
     return parts.join(QStringLiteral("\n\n"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 #include "EngineState.h"
 #include "Formatting.h"
@@ -60,16 +61,16 @@ void drawBlurMask(QImage& mask, const PassContext& c, const QImage& sharp)
         if (c.toggles.dynamicflou) {
             // Grey ramps: the blur sets in gradually beyond each limit. None after an infinite
             // far limit, nor after a focus that reads as the hyperfocal distance.
-            const QImage* right = e.gDistance < e.gHyperfocale &&
-                                          plainText(e.gDistance) != plainText(e.gHyperfocale) && wR <= 32000
-                                      ? gradient_right()
-                                      : nullptr;
+            const QImage* right =
+                e.gDistance < e.gHyperfocale && plainText(e.gDistance) != plainText(e.gHyperfocale) && wR <= 32000
+                    ? gradient_right()
+                    : nullptr;
             const QImage* left = gradient_left();
             // Every mask row is alike so far (the spans above run the full height). Ramps whose
             // rows are alike and that reach past the bottom keep it so: they are scaled into the
             // top row only, which is copied down below, instead of smoothly scaled over every row.
-            const bool rampsAlike = ch <= sharp.height() && (!right || rowsAlike(*right)) &&
-                                    (!left || rowsAlike(*left));
+            const bool rampsAlike =
+                ch <= sharp.height() && (!right || rowsAlike(*right)) && (!left || rowsAlike(*left));
             if (rampsAlike)
                 m.setClipRect(QRect(0, 0, cw, 1));
             if (right)
@@ -142,7 +143,8 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
         QPainter p(&scene);
         if (c.toggles.Back3D && !covers(sharp)) {
             if (const QImage* decor = forScreen(background_3D_effect(), c.dpr))
-                p.drawImage(0, 0, pictures::scaledCached(decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
+                p.drawImage(0, 0,
+                            pictures::scaledCached(decorSlot, *decor, decor->deviceIndependentSize().toSize(), c.dpr));
         }
         if (!sharp || sharp->isNull())
             return;
@@ -164,9 +166,8 @@ void drawBackdropAndBlur(QImage& scene, const PassContext& c)
 
     if (blurred && !photo.isEmpty()) {
         // The blurred photograph is read over the sharp one's extent.
-        const QImage source = blurred->size() == sharp->size()
-                                  ? *blurred
-                                  : blurred->copy(QRect(QPoint(0, 0), sharp->size()));
+        const QImage source =
+            blurred->size() == sharp->size() ? *blurred : blurred->copy(QRect(QPoint(0, 0), sharp->size()));
         QPainter b(blur.image);
         if (source.cacheKey() == blurred->cacheKey()) {
             b.drawImage(photo.topLeft(), pictures::scaledCached(blurredSlot, source, photo.size(), c.dpr));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
@@ -14,12 +15,12 @@
 namespace tavlor::scene {
 namespace {
 
-constexpr double kFigureHeight = 1.75;  // a standing person, metres
-constexpr double kCameraHeight = 1.53;  // the photographer's eye level, metres
+constexpr double kFigureHeight = 1.75; // a standing person, metres
+constexpr double kCameraHeight = 1.53; // the photographer's eye level, metres
 constexpr double kDegree = 0.017453292519943295;
 constexpr int kConeWidth = 800;
 constexpr int kConeHeight = 400;
-constexpr int kApexY = 200;             // the apex inside the cone picture
+constexpr int kApexY = 200; // the apex inside the cone picture
 
 QRgb figureColour(const SceneToggles& t) { return t.Back3D ? qRgb(0xFF, 0xFF, 0xFF) : qRgb(0x21, 0x20, 0x20); }
 
@@ -49,10 +50,9 @@ void drawFigure(QImage& scene, const PassContext& c, QImage* picture, double x, 
         return;
     const Figure f = place(*picture, c);
     QPainter p(&scene);
-    pictures::drawSilhouette(p,
-                             QRectF(std::trunc(x - f.hp * f.asp / (placement * 2)), f.top,
-                                    std::trunc(f.hp * f.asp), std::trunc(f.hp)),
-                             *picture, figureColour(c.toggles));
+    pictures::drawSilhouette(
+        p, QRectF(std::trunc(x - f.hp * f.asp / (placement * 2)), f.top, std::trunc(f.hp * f.asp), std::trunc(f.hp)),
+        *picture, figureColour(c.toggles));
 }
 
 // One line of the cone, from the apex to (kConeWidth, y), in cone-picture pixels. Lines leaving
@@ -102,8 +102,8 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
     const double hp = g.s * e.gRealsize_Perso;
     const double cam = g.s * kCameraHeight;
     // The apex at eye level, or just below the top of a photographer taller than the room.
-    const int offset = hp < g.R ? -kApexY
-                                : wholePart(cam - (g.R + (kApexY - g.s * (e.gRealsize_Perso - kCameraHeight))));
+    const int offset =
+        hp < g.R ? -kApexY : wholePart(cam - (g.R + (kApexY - g.s * (e.gRealsize_Perso - kCameraHeight))));
 
     e.sensorHeight = wholePart(profileMillimetres(profile.sensorHeightMm));
     e.sensorWidth = wholePart(profileMillimetres(profile.sensorWidthMm));
@@ -133,8 +133,7 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
     coneLine(p, lineEnd(dH));
     coneLine(p, lineEnd(-dH));
 
-    return QStringLiteral("Real frame : ") + distanceText(e.BC_1) + QStringLiteral(" x ") +
-           distanceText(e.BC_2);
+    return QStringLiteral("Real frame : ") + distanceText(e.BC_1) + QStringLiteral(" x ") + distanceText(e.BC_2);
 }
 
 void drawSubject(QImage& scene, const PassContext& c)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
@@ -136,7 +137,8 @@ private:
         Kerning kern{};
         for (std::size_t a = 0; a < 10; ++a)
             for (std::size_t b = 0; b < 10; ++b) {
-                const QString pair = QString(QChar(u'0' + static_cast<char16_t>(a))) + QChar(u'0' + static_cast<char16_t>(b));
+                const QString pair =
+                    QString(QChar(u'0' + static_cast<char16_t>(a))) + QChar(u'0' + static_cast<char16_t>(b));
                 kern[a][b] = m_metrics.horizontalAdvance(pair) - m_advance[a] - m_advance[b];
             }
         return known.emplace(key, kern).first->second;
@@ -184,9 +186,9 @@ private:
     // rows of the picture. Found by drawing each digit at a range of positions within a pixel on
     // a picture like the ruler, kept for the baseline and the density.
     struct InkExtent {
-        int left = 0;   // columns from floor(pen x dpr)
+        int left = 0; // columns from floor(pen x dpr)
         int right = -1;
-        int top = 0;    // rows
+        int top = 0; // rows
         int bottom = -1;
     };
     using InkExtents = std::array<InkExtent, 10>;
@@ -199,8 +201,8 @@ private:
         if (auto it = known.find(key); it != known.end())
             return it->second;
         InkExtents extents;
-        constexpr int kSteps = 16;  // positions within a window pixel
-        constexpr int kOrigin = 8;  // the pen's column on the probe, window pixels
+        constexpr int kSteps = 16; // positions within a window pixel
+        constexpr int kOrigin = 8; // the pen's column on the probe, window pixels
         const int probeHeight = static_cast<int>(std::ceil(m_picture.height() / dpr)) + 1; // window pixels
         QImage probe(pictures::deviceSize(QSize(40, probeHeight), dpr), QImage::Format_ARGB32_Premultiplied);
         probe.setDevicePixelRatio(dpr);
@@ -404,8 +406,8 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     // gives the same picture again.
     static std::optional<RulerKey> lastKey;
     static QImage last;
-    const RulerKey key{size, sceneHeight, dpr, e.gDistance, c.g.s, e.gMarge,
-                       keyOf(background), keyOf(frame), keyOf(frameMask), distanceUnit()};
+    const RulerKey key{size,     sceneHeight,       dpr,          e.gDistance,      c.g.s,
+                       e.gMarge, keyOf(background), keyOf(frame), keyOf(frameMask), distanceUnit()};
     if (lastKey == key && !last.isNull())
         return last;
 
@@ -467,10 +469,12 @@ std::optional<QImage> buildRuler(QSize size, int sceneHeight, const PassContext&
     // The lower part of the frame pictures, under the scene's.
     const int sceneRows = pictures::deviceSize(QSize(0, sceneHeight), dpr).height();
     if (frame)
-        QPainter(&ruler).drawImage(0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
+        QPainter(&ruler).drawImage(
+            0, -sceneHeight, pictures::scaledCached(frameSlot, *frame, frame->deviceIndependentSize().toSize(), dpr));
     if (frameMask)
-        pictures::maskInPlace(ruler, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
-                              QPoint(0, -sceneRows));
+        pictures::maskInPlace(
+            ruler, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+            QPoint(0, -sceneRows));
     last = ruler;
     lastKey = key;
     return last;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene.h"
 
 #include "Assets.h"
@@ -39,7 +40,7 @@ struct PassKey {
     int focal = 0, marge = 0;
     QString sensorHeight, sensorWidth;
     DistanceUnit unit = DistanceUnit::Metres; // of the labels, the real frame and the ruler
-    QString nearText, farText; // the limits as the labels show them
+    QString nearText, farText;                // the limits as the labels show them
     qint64 assets[8] = {};
     quint64 figures[2] = {};
     bool operator==(const PassKey&) const = default;
@@ -72,16 +73,13 @@ PassKey passKey(const CameraProfile& profile, const SceneToggles& t, QSize scene
     k.unit = distanceUnit();
     k.nearText = distanceText(e.gDppn);
     k.farText = distanceText(e.gDdpn);
-    const qint64 assets[8] = {keyOf(fonddecor()),
-                              keyOf(fonddecorFlou()),
-                              keyOf(gradient_left()),
+    const qint64 assets[8] = {keyOf(fonddecor()), keyOf(fonddecorFlou()), keyOf(gradient_left()),
                               keyOf(gradient_right()),
                               // The 3D background counts only where it can show.
                               t.Back3D && !scene::photographHidesDecor(t, sceneSize, kDecalTop)
                                   ? keyOf(forScreen(background_3D_effect(), dpr))
                                   : 0,
-                              keyOf(regle()),
-                              keyOf(forScreen(background_grey_screen(), dpr)),
+                              keyOf(regle()), keyOf(forScreen(background_grey_screen(), dpr)),
                               keyOf(forScreen(background_grey_screen_mask(), dpr))};
     std::copy(std::begin(assets), std::end(assets), std::begin(k.assets));
     k.figures[0] = shapeOf(photographe());
@@ -111,8 +109,8 @@ SceneGeometry sceneGeometry(QSize sceneSize)
     return g;
 }
 
-std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles,
-                                           QSize sceneSize, QSize rulerSize, double devicePixelRatio)
+std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles, QSize sceneSize,
+                                           QSize rulerSize, double devicePixelRatio)
 {
     using namespace scene;
     EngineModule& e = Module_engines;
@@ -164,8 +162,7 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     {
         // The subject line, one window pixel wide.
         QPainter p(&picture);
-        p.fillRect(QRect(wholePart(c.g.half + e.gMarge - 0.5), 0, 1, sceneSize.height()),
-                   QColor(0xFF, 0x20, 0x00));
+        p.fillRect(QRect(wholePart(c.g.half + e.gMarge - 0.5), 0, 1, sceneSize.height()), QColor(0xFF, 0x20, 0x00));
     }
     if (overlay)
         pictures::drawThroughMask(picture, *overlay->image, *overlay->mask);
@@ -180,7 +177,8 @@ std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const S
     }
     if (const QImage* frameMask = forScreen(background_grey_screen_mask(), dpr))
         pictures::maskInPlace(
-            picture, pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
+            picture,
+            pictures::scaledCached(frameMaskSlot, *frameMask, frameMask->deviceIndependentSize().toSize(), dpr),
             QPoint(0, 0));
     pass.scene = picture;
     pass.ruler = buildRuler(rulerSize, sceneSize.height(), c);

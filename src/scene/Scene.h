@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CameraProfile.h"
@@ -39,13 +40,13 @@ struct ScenePass {
 // from the camera lies at x = gMarge + d * s; the subject at xS, the near limit at xS - nN, the
 // far limit at xS + nF (nF never reaches past the right edge).
 struct SceneGeometry {
-    int W = 0;        // usable width between the two margins
-    int R = 0;        // room for a standing figure: canvas height - gDecalTop
-    double half = 0;  // W / 2
-    double s = 0;     // pixels per metre
-    double xS = 0;    // x of the subject
-    int nN = 0;       // pixels from the near limit to the subject
-    int nF = 0;       // pixels from the subject to the far limit
+    int W = 0;       // usable width between the two margins
+    int R = 0;       // room for a standing figure: canvas height - gDecalTop
+    double half = 0; // W / 2
+    double s = 0;    // pixels per metre
+    double xS = 0;   // x of the subject
+    int nN = 0;      // pixels from the near limit to the subject
+    int nF = 0;      // pixels from the subject to the far limit
 };
 SceneGeometry sceneGeometry(QSize sceneSize);
 
@@ -70,10 +71,8 @@ SceneGeometry sceneGeometry(QSize sceneSize);
 //
 // It does not draw the viewfinder: after a pass that returned a value the window calls
 // refreshViseur() (Viewfinder.h), which reads the BC_1 and BC_2 written here.
-std::optional<ScenePass> Create_simulation(const CameraProfile& profile,
-                                           const SceneToggles& toggles = {},
-                                           QSize sceneSize = kSceneCanvasSize,
-                                           QSize rulerSize = kRulerCanvasSize,
+std::optional<ScenePass> Create_simulation(const CameraProfile& profile, const SceneToggles& toggles = {},
+                                           QSize sceneSize = kSceneCanvasSize, QSize rulerSize = kRulerCanvasSize,
                                            double devicePixelRatio = 1.0);
 
 } // namespace tavlor

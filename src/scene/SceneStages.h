@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The stages of one scene pass, in the order Scene.cpp runs them. Private to the scene library.
@@ -13,10 +14,10 @@
 namespace tavlor::scene {
 
 struct PassContext {
-    QSize size;         // the scene picture's size in window pixels
+    QSize size; // the scene picture's size in window pixels
     SceneGeometry g;
     SceneToggles toggles;
-    double dpr = 1.0;   // device pixels per window pixel of every picture of the pass
+    double dpr = 1.0; // device pixels per window pixel of every picture of the pass
 };
 
 // An opaque picture and its mask (Grayscale8, black opaque, white transparent), working

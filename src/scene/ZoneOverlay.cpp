@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
@@ -16,19 +17,19 @@
 namespace tavlor::scene {
 namespace {
 
-constexpr int kBaseline = 30;     // text baseline of both labels
-constexpr int kPadding = 16;      // box width beyond the text, half on each side
-constexpr double kCorner = 10;    // corner radius of the rounded box (arcs 20 x 20)
+constexpr int kBaseline = 30;  // text baseline of both labels
+constexpr int kPadding = 16;   // box width beyond the text, half on each side
+constexpr double kCorner = 10; // corner radius of the rounded box (arcs 20 x 20)
 constexpr double kWrapWidth = 200;
-constexpr int kBandRows = 64;     // rows of the overlay drawn (see buildZoneOverlay)
+constexpr int kBandRows = 64; // rows of the overlay drawn (see buildZoneOverlay)
 
 struct Label {
     QString text;
     QFont font;
-    int w = 0;      // text width
-    int a = 0;      // half the font's ascent
-    double h = 0;   // text height for the wrapping width
-    double d = 0;   // the font's descent below the baseline
+    int w = 0;    // text width
+    int a = 0;    // half the font's ascent
+    double h = 0; // text height for the wrapping width
+    double d = 0; // the font's descent below the baseline
 };
 
 Label measure(const QString& text, int points)

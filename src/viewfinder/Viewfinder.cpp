@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Viewfinder.h"
 
 #include "Assets.h"
@@ -54,9 +55,7 @@ ViseurLayout viseurLayout(QSize canvas)
     const double q = g / e.BC_1 * e.gRealsize_Perso;
     const double ov = q < g ? 0 : std::trunc(q - g);
     const QImage* subject = modele();
-    const double asp = subject && !subject->isNull()
-                           ? static_cast<double>(subject->width()) / subject->height()
-                           : 0;
+    const double asp = subject && !subject->isNull() ? static_cast<double>(subject->width()) / subject->height() : 0;
     const double s = asp * q;
     const double x = (e.BC_2 / f) / 2 - s / (kSubjectPlacement * 2);
     layout.subject = QRectF(std::trunc(x + k), std::trunc((g - q) + ov), std::trunc(s), std::trunc(q));
@@ -92,8 +91,15 @@ std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
     static std::optional<Key> lastKey;
     static QImage last;
     const QImage* landscapeAsset = backgroundViseur();
-    Key key{canvas, dpr, e.BC_1, e.BC_2, e.gRealsize_Perso, layout.frame, layout.subject,
-            pictures::keyOf(landscapeAsset), pictures::shapeOf(modele())};
+    Key key{canvas,
+            dpr,
+            e.BC_1,
+            e.BC_2,
+            e.gRealsize_Perso,
+            layout.frame,
+            layout.subject,
+            pictures::keyOf(landscapeAsset),
+            pictures::shapeOf(modele())};
     if (lastKey && *lastKey == key)
         return last;
     lastKey.reset();

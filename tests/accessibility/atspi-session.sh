@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a screen-reader test against the real program: a private X server (Xvfb), a private
 # session bus (dbus-run-session) and in it the accessibility bus; the Python test starts the
 # program and the bus launcher itself and ends them. Everything it starts ends with it.

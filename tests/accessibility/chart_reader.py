@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The depth-of-field chart as a screen reader meets it, over the AT-SPI bus.
 
 Started by atspi-session.sh like screen_reader.py, whose session it shares. It opens the chart

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca, the screen reader, says while a person works Tavlor by the keyboard alone.
 
 Started by atspi-session.sh inside a private X server and session bus. It starts the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tavlor as a screen reader meets it: the real program, read and driven over the AT-SPI bus.
 
 Started by atspi-session.sh inside a private X server and session bus. It starts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 #include "DataFolder.h"
 
@@ -23,20 +24,18 @@ using Accessor = QImage* (*)();
 const QString kAssets = QStringLiteral(TAVLOR_SOURCE_DIR "/resources/assets");
 const QString kBodies = QStringLiteral(TAVLOR_SOURCE_DIR "/resources/profiles/bodies");
 
-QImage read(const QString& name) {
+QImage read(const QString& name)
+{
     QImageReader reader(QDir(kAssets).filePath(name));
     return reader.read();
 }
 
-int alphaAt(const QImage& img, int x, int y) {
-    return qAlpha(img.pixel(x, y));
-}
-int greyAt(const QImage& img, int x, int y) {
-    return qGray(img.pixel(x, y));
-}
+int alphaAt(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)); }
+int greyAt(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
 
 // Mean absolute difference between horizontal neighbours: how much fine detail a picture has.
-double detail(const QImage& img) {
+double detail(const QImage& img)
+{
     double sum = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 1; x < img.width(); ++x)
@@ -44,7 +43,8 @@ double detail(const QImage& img) {
     return sum / (double(img.height()) * (img.width() - 1));
 }
 
-QRgb meanColour(const QImage& img, const QRect& r) {
+QRgb meanColour(const QImage& img, const QRect& r)
+{
     double red = 0, green = 0, blue = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
@@ -57,12 +57,13 @@ QRgb meanColour(const QImage& img, const QRect& r) {
     return qRgb(int(red / n), int(green / n), int(blue / n));
 }
 
-int colourDistance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-bool copyAsset(const QString& name, const QDir& to) {
+bool copyAsset(const QString& name, const QDir& to)
+{
     QFile::remove(to.filePath(name));
     return QFile::copy(QDir(kAssets).filePath(name), to.filePath(name));
 }
@@ -75,11 +76,13 @@ class TestAssets : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
+    void init()
+    {
         resetAssetCacheForTesting();
         setResourcesFolderOverride(kAssets);
     }
-    void cleanup() {
+    void cleanup()
+    {
         resetAssetCacheForTesting();
         setResourcesFolderOverride(QString());
     }
@@ -117,7 +120,8 @@ private Q_SLOTS:
     void bodyIllustrations();
 };
 
-void TestAssets::everyPictureLoadsThroughItsAccessor_data() {
+void TestAssets::everyPictureLoadsThroughItsAccessor_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<Accessor>("accessor");
 #define TAVLOR_ACCESSOR_ROW(accessor, file, dense, rank) {file, accessor},
@@ -127,7 +131,8 @@ void TestAssets::everyPictureLoadsThroughItsAccessor_data() {
         QTest::newRow(file) << QString::fromUtf8(file) << accessor;
 }
 
-void TestAssets::everyPictureLoadsThroughItsAccessor() {
+void TestAssets::everyPictureLoadsThroughItsAccessor()
+{
     QFETCH(QString, file);
     QFETCH(Accessor, accessor);
     // The exact name is on disk (case included) and decodes; the accessor gives that picture.
@@ -140,7 +145,8 @@ void TestAssets::everyPictureLoadsThroughItsAccessor() {
     QVERIFY(assetFileNames().contains(file));
 }
 
-void TestAssets::theFolderHoldsExactlyTheCatalogue() {
+void TestAssets::theFolderHoldsExactlyTheCatalogue()
+{
     // Nothing missing and nothing extra ships: 53 pictures and the click, and beside each picture
     // the catalogue calls dense its @2x version for dense screens, beside no other.
     QStringList onDisk = QDir(kAssets).entryList(QDir::Files);
@@ -154,13 +160,13 @@ void TestAssets::theFolderHoldsExactlyTheCatalogue() {
         twice.insert(twice.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
         QVERIFY2(onDisk.removeAll(twice) == (dense ? 1 : 0), qPrintable(twice));
     }
-    QCOMPARE(QSet<QString>(onDisk.begin(), onDisk.end()),
-             QSet<QString>(catalogue.begin(), catalogue.end()));
+    QCOMPARE(QSet<QString>(onDisk.begin(), onDisk.end()), QSet<QString>(catalogue.begin(), catalogue.end()));
     QCOMPARE(catalogue.size(), 54);
     QCOMPARE(catalogue.last(), QStringLiteral("Button Click 3.mp3"));
 }
 
-void TestAssets::theClickIsAnMp3ThatLoads() {
+void TestAssets::theClickIsAnMp3ThatLoads()
+{
     QFile f(QDir(kAssets).filePath(QStringLiteral("Button Click 3.mp3")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray head = f.read(4);
@@ -190,7 +196,8 @@ void TestAssets::theClickIsAnMp3ThatLoads() {
     click->play();
 }
 
-void TestAssets::aClickFileWithoutAudioIsSilent_data() {
+void TestAssets::aClickFileWithoutAudioIsSilent_data()
+{
     QTest::addColumn<QByteArray>("content");
     QFile f(QDir(kAssets).filePath(QStringLiteral("Button Click 3.mp3")));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -211,7 +218,8 @@ void TestAssets::aClickFileWithoutAudioIsSilent_data() {
     QTest::newRow("ID3 tag and nothing else") << QByteArray("ID3\x04\0\0\0\0\0\x0a", 10) + QByteArray(10, '\0');
 }
 
-void TestAssets::aClickFileWithoutAudioIsSilent() {
+void TestAssets::aClickFileWithoutAudioIsSilent()
+{
     // A click file that holds no audio is an unreadable sound: the accessor answers nothing,
     // so every toggle stays silent, and nothing else changes.
     QFETCH(QByteArray, content);
@@ -232,7 +240,8 @@ void TestAssets::aClickFileWithoutAudioIsSilent() {
     QVERIFY(!format.isValid());
 }
 
-void TestAssets::oneSharedObjectPerPicture() {
+void TestAssets::oneSharedObjectPerPicture()
+{
     QImage* first = modele();
     QVERIFY(first);
     QCOMPARE(modele(), first);
@@ -245,13 +254,15 @@ void TestAssets::oneSharedObjectPerPicture() {
     QVERIFY(photographe() != first);
 }
 
-void TestAssets::aPictureThatFailedIsTriedAgain_data() {
+void TestAssets::aPictureThatFailedIsTriedAgain_data()
+{
     QTest::addColumn<QByteArray>("firstContent");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("unreadable") << QByteArray("not a picture at all");
 }
 
-void TestAssets::aPictureThatFailedIsTriedAgain() {
+void TestAssets::aPictureThatFailedIsTriedAgain()
+{
     QFETCH(QByteArray, firstContent);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -273,13 +284,15 @@ void TestAssets::aPictureThatFailedIsTriedAgain() {
 
 namespace {
 QStringList warnings;
-void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
     if (type == QtWarningMsg)
         warnings << text;
 }
 } // namespace
 
-void TestAssets::aFailedPictureIsReadAgainOnlyOnceChanged() {
+void TestAssets::aFailedPictureIsReadAgainOnlyOnceChanged()
+{
     // A backdrop too large for Qt's allocation limit: each pass asks for it again, and it must
     // not be read, and warned about, every time.
     QTemporaryDir dir;
@@ -312,7 +325,8 @@ void TestAssets::aFailedPictureIsReadAgainOnlyOnceChanged() {
     QCOMPARE(later->size(), QSize(600, 500));
 }
 
-void TestAssets::picturesReadAheadAreThoseReadOnDemand() {
+void TestAssets::picturesReadAheadAreThoseReadOnDemand()
+{
     // Whether start-up has read it on its thread or the accessor reads it itself, a picture has
     // the same pixels, form in memory and device pixel ratio.
     QFETCH(Accessor, accessor);
@@ -330,7 +344,8 @@ void TestAssets::picturesReadAheadAreThoseReadOnDemand() {
 }
 
 namespace {
-QByteArray jpeg(QSize size) {
+QByteArray jpeg(QSize size)
+{
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QByteArray bytes;
@@ -340,7 +355,8 @@ QByteArray jpeg(QSize size) {
     return bytes;
 }
 
-bool writeFile(const QString& path, const QByteArray& content) {
+bool writeFile(const QString& path, const QByteArray& content)
+{
     QFile::remove(path);
     if (content.isNull())
         return true;
@@ -351,7 +367,8 @@ bool writeFile(const QString& path, const QByteArray& content) {
 // Warnings, and whether each came from the thread the test runs on.
 QStringList aheadWarnings;
 bool warnedElsewhere = false;
-void keepAheadWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+void keepAheadWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
     if (type != QtWarningMsg)
         return;
     aheadWarnings << text;
@@ -359,7 +376,8 @@ void keepAheadWarning(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 } // namespace
 
-void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand_data() {
+void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand_data()
+{
     // What the file held when it was read ahead; what it holds when the accessor first asks
     // (null: missing), and whether that answer is the picture; then the file is made readable
     // and the accessor must read it again.
@@ -376,7 +394,8 @@ void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand_data() {
     QTest::newRow("there since") << QByteArray() << small << true << 0;
 }
 
-void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand() {
+void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand()
+{
     QFETCH(QByteArray, readAhead);
     QFETCH(QByteArray, asked);
     QFETCH(bool, answers);
@@ -412,7 +431,8 @@ void TestAssets::aPictureReadAheadFailsAndRecoversAsOnDemand() {
     QCOMPARE(later->size(), QSize(600, 500));
 }
 
-void TestAssets::picturesAskedForWhileReadingAheadAreWhole() {
+void TestAssets::picturesAskedForWhileReadingAheadAreWhole()
+{
     // Asked for at once, in catalogue order, the start-up pictures meet the read-ahead before it
     // reaches them, while it reads them and after: each comes out whole, as read on demand, and
     // stopping the read-ahead halfway (a reset) neither hangs nor leaves a picture half taken.
@@ -436,7 +456,8 @@ void TestAssets::picturesAskedForWhileReadingAheadAreWhole() {
     }
 }
 
-void TestAssets::theSoundIsTriedOnlyOnce() {
+void TestAssets::theSoundIsTriedOnlyOnce()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     setResourcesFolderOverride(dir.path());
@@ -447,14 +468,16 @@ void TestAssets::theSoundIsTriedOnlyOnce() {
     QVERIFY(ButtonClick3() != nullptr);
 }
 
-void TestAssets::noDataFolderMeansNothing() {
+void TestAssets::noDataFolderMeansNothing()
+{
     // An override naming a folder that does not exist: every accessor answers nothing.
     setResourcesFolderOverride(QStringLiteral("/nonexistent/tavlor-data"));
     QCOMPARE(fonddecor(), nullptr);
     QCOMPARE(ButtonClick3(), nullptr);
 }
 
-void TestAssets::canvasSizes_data() {
+void TestAssets::canvasSizes_data()
+{
     // Pictures shown at their own size as a canvas backdrop match that canvas.
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
@@ -491,13 +514,15 @@ void TestAssets::canvasSizes_data() {
         QTest::newRow(file) << QString::fromUtf8(file) << size;
 }
 
-void TestAssets::canvasSizes() {
+void TestAssets::canvasSizes()
+{
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QCOMPARE(read(file).size(), size);
 }
 
-void TestAssets::framePicturesCoverSceneAndRuler() {
+void TestAssets::framePicturesCoverSceneAndRuler()
+{
     const QImage frame = read(QStringLiteral("background_grey_screen_03.png"));
     const QImage mask = read(QStringLiteral("background_grey_screen_mask_03.png"));
     // Scene canvas 836 x 175 over the ruler canvas 836 x 54.
@@ -514,7 +539,8 @@ void TestAssets::framePicturesCoverSceneAndRuler() {
         QVERIFY(greyAt(mask, pt.x(), pt.y()) > 247);
 }
 
-void TestAssets::backdropIsLargeEnoughAndItsBlurIsReal() {
+void TestAssets::backdropIsLargeEnoughAndItsBlurIsReal()
+{
     const QImage sharp = read(QStringLiteral("fonddecor.jpg"));
     const QImage blurred = read(QStringLiteral("fonddecorFlou.jpg"));
     // At least twice the scene's width, and at the scene's width taller than the canvas plus
@@ -524,19 +550,18 @@ void TestAssets::backdropIsLargeEnoughAndItsBlurIsReal() {
     QCOMPARE(blurred.size(), sharp.size());
     // The same view: equal average colour region by region; blurred: far less fine detail.
     for (int i = 0; i < 4; ++i) {
-        const QRect r(i * sharp.width() / 4, sharp.height() / 2, sharp.width() / 4,
-                      sharp.height() / 2);
+        const QRect r(i * sharp.width() / 4, sharp.height() / 2, sharp.width() / 4, sharp.height() / 2);
         QVERIFY(colourDistance(meanColour(sharp, r), meanColour(blurred, r)) < 12);
     }
     QVERIFY2(detail(blurred) < 0.3 * detail(sharp),
              qPrintable(QStringLiteral("%1 vs %2").arg(detail(blurred)).arg(detail(sharp))));
 }
 
-void TestAssets::rampsAreMaskRampsTallerThanTheBackdrop() {
+void TestAssets::rampsAreMaskRampsTallerThanTheBackdrop()
+{
     const int backdropHeight = read(QStringLiteral("fonddecor.jpg")).height();
     for (const bool left : {true, false}) {
-        const QImage ramp =
-            read(left ? QStringLiteral("gradient_left.jpg") : QStringLiteral("gradient_right.jpg"));
+        const QImage ramp = read(left ? QStringLiteral("gradient_left.jpg") : QStringLiteral("gradient_right.jpg"));
         QVERIFY(ramp.height() >= backdropHeight);
         const int last = ramp.width() - 1;
         for (const int y : {0, ramp.height() / 2, ramp.height() - 1}) {
@@ -556,14 +581,14 @@ void TestAssets::rampsAreMaskRampsTallerThanTheBackdrop() {
     }
 }
 
-void TestAssets::sliderAndSwitchGeometry() {
+void TestAssets::sliderAndSwitchGeometry()
+{
     // The distance slider's scale: 800 wide with 30-point margins; the cursor's centre is under
     // the pointer only if half its width plus the margin equals the control's left (46).
     QCOMPARE(read(QStringLiteral("Slider_background_07.png")).width(), 800);
     QCOMPARE(read(QStringLiteral("slider_cursor_08.png")).width() / 2 + 30, 46);
     QVERIFY(read(QStringLiteral("Slider_background_07.png")).height() <= 55 - 12);
-    QCOMPARE(read(QStringLiteral("pointeurHaut.png")).size(),
-             read(QStringLiteral("pointeurBas.png")).size());
+    QCOMPARE(read(QStringLiteral("pointeurHaut.png")).size(), read(QStringLiteral("pointeurBas.png")).size());
 
     // The knob sits at x 0 (on), 9 (pressed) or 18 (off): it is 18 narrower than the track.
     const QImage track = read(QStringLiteral("background_checkBox_03.png"));
@@ -577,14 +602,13 @@ void TestAssets::sliderAndSwitchGeometry() {
     QVERIFY(colourDistance(meanColour(track, onShows), meanColour(track, offShows)) > 150);
 }
 
-void TestAssets::diaphragmPictures() {
-    const QStringList dial = {QStringLiteral("aperture_new_icon_bague_full.png"),
-                              QStringLiteral("aperture_new_icon_bague.png"),
-                              QStringLiteral("aperture_new_icon_lamelles-01.png"),
-                              QStringLiteral("aperture_new_icon_lamelles-02.png"),
-                              QStringLiteral("aperture_new_icon_lamelles-03.png"),
-                              QStringLiteral("aperture_new_icon_lamelles-04.png"),
-                              QStringLiteral("aperture_new_icon_lamelles-05.png")};
+void TestAssets::diaphragmPictures()
+{
+    const QStringList dial = {
+        QStringLiteral("aperture_new_icon_bague_full.png"),  QStringLiteral("aperture_new_icon_bague.png"),
+        QStringLiteral("aperture_new_icon_lamelles-01.png"), QStringLiteral("aperture_new_icon_lamelles-02.png"),
+        QStringLiteral("aperture_new_icon_lamelles-03.png"), QStringLiteral("aperture_new_icon_lamelles-04.png"),
+        QStringLiteral("aperture_new_icon_lamelles-05.png")};
     for (const QString& name : dial)
         QCOMPARE(read(name).size(), QSize(142, 138));
     // The dial centres its opening on (68, 68), up to 44 points wide in radius, and draws
@@ -604,7 +628,8 @@ void TestAssets::diaphragmPictures() {
     QCOMPARE(alphaAt(halo, 0, 0), 0);
 }
 
-void TestAssets::realFrameIconIsDoubleResolution() {
+void TestAssets::realFrameIconIsDoubleResolution()
+{
     QImage* icon = proxy_over2x();
     QVERIFY(icon);
     QCOMPARE(icon->size(), QSize(92, 76));
@@ -614,7 +639,8 @@ void TestAssets::realFrameIconIsDoubleResolution() {
 
 // Each @2x version is its picture at twice the pixels, and forScreen hands it out only to a
 // dense screen; a picture without one, or one that is dense already, is its own version.
-void TestAssets::denseScreensGetThe2xVersions() {
+void TestAssets::denseScreensGetThe2xVersions()
+{
     const QStringList dense = QDir(kAssets).entryList({QStringLiteral("*@2x.*")}, QDir::Files);
     QVERIFY(dense.size() >= 12);
     for (const QString& name : dense) {
@@ -636,19 +662,20 @@ void TestAssets::denseScreensGetThe2xVersions() {
     QCOMPARE(forScreen(nullptr, 2.0), nullptr);
 }
 
-void TestAssets::splashLeavesRoomForItsLabels() {
+void TestAssets::splashLeavesRoomForItsLabels()
+{
     const QImage mask = read(QStringLiteral("splashScreeen-pask.jpg"));
     // The version (234, 187, 100 x 20) and credit (204, 209, 334 x 20) labels sit on the shown
     // part of the shape.
     for (const QRect& r : {QRect(234, 187, 100, 20), QRect(204, 209, 334, 20)})
         for (int y = r.top(); y <= r.bottom(); y += 4)
             for (int x = r.left(); x <= r.right(); x += 4)
-                QVERIFY2(greyAt(mask, x, y) < 24,
-                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(greyAt(mask, x, y) < 24, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     QVERIFY(greyAt(mask, 566, 0) > 230); // and the shape is not a plain rectangle
 }
 
-void TestAssets::figuresFitTheirPlacementRules() {
+void TestAssets::figuresFitTheirPlacementRules()
+{
     auto rowsWithFigure = [](const QImage& img) {
         int top = img.height(), bottom = -1;
         for (int y = 0; y < img.height(); ++y)
@@ -684,24 +711,22 @@ void TestAssets::figuresFitTheirPlacementRules() {
 
 // Every body has its drawing at 139 x 111 and the same drawing at twice the pixels: reduced to
 // 139 x 111, the 2x one differs from the 1x one only by its finer edges.
-void TestAssets::bodyIllustrations() {
-    for (const char* kind : {"sensor", "film", "dslr", "mirrorless", "rangefinder", "medium",
-                             "compact", "bridge", "phone", "instant"}) {
+void TestAssets::bodyIllustrations()
+{
+    for (const char* kind :
+         {"sensor", "film", "dslr", "mirrorless", "rangefinder", "medium", "compact", "bridge", "phone", "instant"}) {
         const QString name = QString::fromUtf8(kind);
-        const QImage img =
-            QImageReader(QDir(kBodies).filePath(name + QStringLiteral(".png"))).read();
+        const QImage img = QImageReader(QDir(kBodies).filePath(name + QStringLiteral(".png"))).read();
         QVERIFY2(!img.isNull(), kind);
         QCOMPARE(img.size(), QSize(139, 111));
         QCOMPARE(alphaAt(img, 0, 0), 0);
         QCOMPARE(alphaAt(img, 69, 55), 255);
 
-        const QImage dense =
-            QImageReader(QDir(kBodies).filePath(name + QStringLiteral("@2x.png"))).read();
+        const QImage dense = QImageReader(QDir(kBodies).filePath(name + QStringLiteral("@2x.png"))).read();
         QVERIFY2(!dense.isNull(), kind);
         QCOMPARE(dense.size(), QSize(278, 222));
-        const QImage reduced =
-            dense.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage reduced = dense.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage single = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         double difference = 0;
         for (int y = 0; y < img.height(); ++y)

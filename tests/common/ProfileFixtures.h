@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CameraProfile.h"
@@ -11,8 +12,7 @@
 
 // Writes a profile file named `file` with model name `name` into `folder`.
 inline void writeProfile(const QString& folder, const QString& file, const QString& name,
-                         const QString& height = QStringLiteral("24"),
-                         const QString& width = QStringLiteral("36"))
+                         const QString& height = QStringLiteral("24"), const QString& width = QStringLiteral("36"))
 {
     tavlor::CameraProfile p;
     p.modelName = name;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApertureDial.h"
 #include "Assets.h"
 #include "DataFolder.h"
@@ -59,7 +60,11 @@ class TestApertureDial : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QVERIFY(m_dir.isValid()); setResourcesFolderOverride(m_dir.path()); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        setResourcesFolderOverride(m_dir.path());
+    }
     void cleanup()
     {
         setResourcesFolderOverride(QString());
@@ -117,7 +122,8 @@ void TestApertureDial::workedValues()
             // From the pixel's centre; the margin allows for whole-number vertices and smoothing.
             const double d = std::hypot(x + 0.5 - kCentre.x(), y + 0.5 - kCentre.y());
             if (d <= inscribed - 2.5)
-                QVERIFY2(dial.pixel(x, y) == QColor(Qt::white).rgba(), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(dial.pixel(x, y) == QColor(Qt::white).rgba(),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             else if (d >= radius + 2.5)
                 QVERIFY2(dial.pixel(x, y) == blade.rgba(), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Canvas.h"
 #include "Pictures.h"
 
@@ -60,7 +61,10 @@ void TestCanvas::dragsAndReleaseFollowOnlyATakenPress()
     Canvas canvas(&window);
     canvas.setGeometry(10, 10, 100, 50);
     QList<QPoint> downs, drags, ups;
-    canvas.mouseDown = [&](QPoint p) { downs << p; return take; };
+    canvas.mouseDown = [&](QPoint p) {
+        downs << p;
+        return take;
+    };
     canvas.mouseDrag = [&](QPoint p) { drags << p; };
     canvas.mouseUp = [&](QPoint p) { ups << p; };
     window.show();

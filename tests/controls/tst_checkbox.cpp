@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 #include "CustomCheckBox.h"
 #include "DataFolder.h"
@@ -68,8 +69,7 @@ public:
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
         m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        return m_fd >= 0 &&
-               ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                ::listen(m_fd, 64) == 0;
     }
     // Takes the connections waiting; how many it has taken so far.
@@ -127,9 +127,8 @@ void TestCheckBox::aStalledSoundServerNeverHoldsTheWindow()
         bool answered = false;
         QTimer::singleShot(0, w.box, [&answered] { answered = true; });
         QVERIFY(QTest::qWaitFor([&answered] { return answered; }, 2000));
-        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QStringLiteral("click %1 took %2 ms")
-                                                          .arg(click)
-                                                          .arg(elapsed.elapsed())));
+        QVERIFY2(elapsed.elapsed() < 2000,
+                 qPrintable(QStringLiteral("click %1 took %2 ms").arg(click).arg(elapsed.elapsed())));
         QCOMPARE(w.box->isChecked(), click % 2 == 0);
         QCOMPARE(w.actions, click);
     }
@@ -215,8 +214,9 @@ void TestCheckBox::captionStaysOnOneLineWithin80Points()
             if (shot.pixelColor(x, y).alpha() > 0)
                 ink |= QRect(x, y, 1, 1);
     QVERIFY(!ink.isEmpty());
-    QVERIFY2(ink.left() >= 50 && ink.right() < 50 + 80, qPrintable(QStringLiteral("%1..%2").arg(ink.left()).arg(ink.right())));
-    QVERIFY(ink.right() > 50 + 60); // shortened to fit, not cut to a stub
+    QVERIFY2(ink.left() >= 50 && ink.right() < 50 + 80,
+             qPrintable(QStringLiteral("%1..%2").arg(ink.left()).arg(ink.right())));
+    QVERIFY(ink.right() > 50 + 60);                                         // shortened to fit, not cut to a stub
     QVERIFY2(ink.bottom() < 26, qPrintable(QString::number(ink.bottom()))); // one line only
 }
 

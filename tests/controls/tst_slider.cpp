@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 #include "CustomCanvasSlider.h"
 #include "DataFolder.h"
@@ -135,7 +136,10 @@ void TestSlider::ownerIsAskedFirstAndDecidesOnDrags()
     w.slider->value = 8000;
     double valueWhenAsked = -1;
     int ups = 0;
-    w.slider->mouseDown = [&](QPoint) { valueWhenAsked = w.slider->value; return take; };
+    w.slider->mouseDown = [&](QPoint) {
+        valueWhenAsked = w.slider->value;
+        return take;
+    };
     w.slider->mouseUp = [&](QPoint) { ++ups; };
     QVERIFY(w.show());
 
@@ -181,7 +185,10 @@ void TestSlider::notifiesOncePerCompositionAndNeverWhilePainting()
     QCOMPARE(w.slider->value, 30000.0); // not clamped either: nothing was composed
 
     // A repaint asked for from inside the notification does not notify again.
-    w.slider->valueChanged = [&] { ++w.notifications; w.slider->refreshNow(); };
+    w.slider->valueChanged = [&] {
+        ++w.notifications;
+        w.slider->refreshNow();
+    };
     w.slider->refreshNow();
     QCOMPARE(w.notifications, start + 4);
     QCOMPARE(w.slider->value, 20000.0);
@@ -193,7 +200,7 @@ void TestSlider::ownerOverridesValueInsideNotification_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<int>("cursorLeft");
     QTest::newRow("above maximum: right end") << 70000.0 << 50000.0 << 754;
-    QTest::newRow("8 m") << 8000.0 << 8000.0 << 132;     // 8000 x 740 / 50000 + 30 - 16
+    QTest::newRow("8 m") << 8000.0 << 8000.0 << 132; // 8000 x 740 / 50000 + 30 - 16
     QTest::newRow("below minimum: left end") << -5.0 << 0.0 << 14;
 }
 
@@ -222,8 +229,8 @@ void TestSlider::pointersMarkTheHyperfocalDistance_data()
     QTest::addColumn<double>("hyperfocal");
     QTest::addColumn<int>("left"); // of both pointers; -1: off the control
     const auto m = DistanceUnit::Metres;
-    QTest::newRow("10 m") << m << 10.0 << 172;  // 10 x 14.8 + 30 = 178, less half of 11, truncated
-    QTest::newRow("2.5 m") << m << 2.5 << 61;   // 67 - 5.5
+    QTest::newRow("10 m") << m << 10.0 << 172; // 10 x 14.8 + 30 = 178, less half of 11, truncated
+    QTest::newRow("2.5 m") << m << 2.5 << 61;  // 67 - 5.5
     QTest::newRow("beyond the scale") << m << 60.0 << -1;
     // Over the 100 ft mark at 481 (see the ruler in feet): 481.1 - 5.5.
     QTest::newRow("100 ft") << DistanceUnit::Feet << 100 * 0.3048 << 475;
@@ -262,7 +269,7 @@ void TestSlider::rulerShowsTheRangeInForce_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("metreWidth");
-    QTest::addColumn<int>("markEvery");   // in the unit shown
+    QTest::addColumn<int>("markEvery"); // in the unit shown
     QTest::addColumn<int>("figureEvery");
     QTest::addColumn<int>("lastMark");
     QTest::addColumn<int>("lastFigure");
@@ -274,8 +281,8 @@ void TestSlider::rulerShowsTheRangeInForce_data()
     QTest::newRow("initial 100 units") << m << 100 << 0.1 << 0.0 << 1 << 1 << 0 << 0 << QStringLiteral("0");
     // In feet the range stays 0 to 50 m: a mark every 5 ft (22.56 points), a figure every 10 ft,
     // the end figure 164 (50 m). The 160 ft figure would run into it and is left out.
-    QTest::newRow("0 to 50 m in feet")
-        << DistanceUnit::Feet << 50000 << 0.0 << 14.8 << 5 << 10 << 160 << 150 << QStringLiteral("164");
+    QTest::newRow("0 to 50 m in feet") << DistanceUnit::Feet << 50000 << 0.0 << 14.8 << 5 << 10 << 160 << 150
+                                       << QStringLiteral("164");
 }
 
 void TestSlider::rulerShowsTheRangeInForce()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFolder.h"
 
 #include <QTest>
@@ -18,17 +19,18 @@ void TestDataFolder::candidates_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("alsoTried");
-    QTest::newRow("application bundle")
-        << "/Applications/Tavlor.app/Contents/MacOS/Tavlor"
-        << "/Applications/Tavlor.app/Contents/Resources" << "";
-    QTest::newRow("debug build of the bundle")
-        << "/dev/Builds/Tavlor debug.app/Contents/MacOS/Tavlor debug"
-        << "/dev/Builds/resources" << "/dev/Builds/Tavlor debug.app/Contents/Resources";
-    QTest::newRow("build tree")
-        << "/home/me/tavlor/build/bin/tavlor"
-        << "/home/me/tavlor/build/Resources" << "/home/me/tavlor/build/share/tavlor";
-    QTest::newRow("installed prefix")
-        << "/usr/local/bin/tavlor" << "/usr/local/Resources" << "/usr/local/share/tavlor";
+    QTest::newRow("application bundle") << "/Applications/Tavlor.app/Contents/MacOS/Tavlor"
+                                        << "/Applications/Tavlor.app/Contents/Resources"
+                                        << "";
+    QTest::newRow("debug build of the bundle") << "/dev/Builds/Tavlor debug.app/Contents/MacOS/Tavlor debug"
+                                               << "/dev/Builds/resources"
+                                               << "/dev/Builds/Tavlor debug.app/Contents/Resources";
+    QTest::newRow("build tree") << "/home/me/tavlor/build/bin/tavlor"
+                                << "/home/me/tavlor/build/Resources"
+                                << "/home/me/tavlor/build/share/tavlor";
+    QTest::newRow("installed prefix") << "/usr/local/bin/tavlor"
+                                      << "/usr/local/Resources"
+                                      << "/usr/local/share/tavlor";
 }
 
 void TestDataFolder::candidates()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bubble window's shape and placement, and the distance popup driven with real keys.
 #include "ClassBubbleWindow.h"
 #include "DataFolder.h"
@@ -148,13 +149,25 @@ void TestBubble::keyFilter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("digits and point") << "C" << "12.5" << "12.5";
-    QTest::newRow("letters dropped") << "C" << "a1b2c.d5e" << "12.5";
-    QTest::newRow("minus, comma, blank dropped") << "C" << "-1,2 5" << "125";
-    QTest::newRow("two points reach the field") << "C" << "1.2.3" << "1.2.3";
+    QTest::newRow("digits and point") << "C"
+                                      << "12.5"
+                                      << "12.5";
+    QTest::newRow("letters dropped") << "C"
+                                     << "a1b2c.d5e"
+                                     << "12.5";
+    QTest::newRow("minus, comma, blank dropped") << "C"
+                                                 << "-1,2 5"
+                                                 << "125";
+    QTest::newRow("two points reach the field") << "C"
+                                                << "1.2.3"
+                                                << "1.2.3";
     // Where the comma is the decimal separator it is typed as one; the point still is one.
-    QTest::newRow("comma locale: minus, blank dropped") << "fr_FR" << "-1,2 5" << "1,25";
-    QTest::newRow("comma locale: point") << "de_DE" << "12.5" << "12.5";
+    QTest::newRow("comma locale: minus, blank dropped") << "fr_FR"
+                                                        << "-1,2 5"
+                                                        << "1,25";
+    QTest::newRow("comma locale: point") << "de_DE"
+                                         << "12.5"
+                                         << "12.5";
 }
 
 void TestBubble::keyFilter()
@@ -185,11 +198,21 @@ void TestBubble::pasteIsFiltered_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters and a sign") << "C" << "abc-9" << "19";
-    QTest::newRow("a distance with its unit") << "C" << "12.5 m" << "112.5";
-    QTest::newRow("nothing usable") << "C" << "abc" << "1";
-    QTest::newRow("a comma") << "C" << "2,5" << "125";
-    QTest::newRow("comma locale: a comma") << "fr_FR" << "2,5 m" << "12,5";
+    QTest::newRow("letters and a sign") << "C"
+                                        << "abc-9"
+                                        << "19";
+    QTest::newRow("a distance with its unit") << "C"
+                                              << "12.5 m"
+                                              << "112.5";
+    QTest::newRow("nothing usable") << "C"
+                                    << "abc"
+                                    << "1";
+    QTest::newRow("a comma") << "C"
+                             << "2,5"
+                             << "125";
+    QTest::newRow("comma locale: a comma") << "fr_FR"
+                                           << "2,5 m"
+                                           << "12,5";
 }
 
 void TestBubble::pasteIsFiltered()
@@ -232,9 +255,12 @@ void TestBubble::rangeCheck_data()
         QTest::addRow("%s inside", locale) << l << "12.5" << int(Qt::Key_Enter) << 12.5 << "12.5";
     }
     // The comma is the decimal separator only where the locale says so; elsewhere it is dropped.
-    QTest::newRow("en_US comma") << "en_US" << "12,5" << int(Qt::Key_Return) << 8.0 << "50";
-    QTest::newRow("fr_FR comma") << "fr_FR" << "12,5" << int(Qt::Key_Return) << 12.5 << "12,5";
-    QTest::newRow("fr_FR comma below") << "fr_FR" << "0,3" << int(Qt::Key_Return) << 8.0 << "0,4";
+    QTest::newRow("en_US comma") << "en_US"
+                                 << "12,5" << int(Qt::Key_Return) << 8.0 << "50";
+    QTest::newRow("fr_FR comma") << "fr_FR"
+                                 << "12,5" << int(Qt::Key_Return) << 12.5 << "12,5";
+    QTest::newRow("fr_FR comma below") << "fr_FR"
+                                       << "0,3" << int(Qt::Key_Return) << 8.0 << "0,4";
 }
 
 void TestBubble::rangeCheck()
@@ -263,8 +289,10 @@ void TestBubble::lowerLimitThenAccept_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("lowest");
-    QTest::newRow("point") << "en_GB" << "0.4";
-    QTest::newRow("comma") << "de_DE" << "0,4";
+    QTest::newRow("point") << "en_GB"
+                           << "0.4";
+    QTest::newRow("comma") << "de_DE"
+                           << "0,4";
 }
 
 void TestBubble::lowerLimitThenAccept()

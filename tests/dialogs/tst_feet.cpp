@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Distances in feet": the Tools menu item that switches the unit, and the distance popup, which
 // then shows and takes feet within the slider's limits converted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: its items, the enabling step, command routing by name, the three ways to a
 // circle-of-confusion mode, the calculated CoC's item, and the handlers that open the dialogs.
 #include "CocModes.h"
@@ -100,24 +101,43 @@ void TestMenus::menusAsBuilt_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("file") << "FileMenu" << "&Fichier"
-                          << QStringList{"AboutMenu", "donateMenu", "PreferencesMenu", "OpenConfigurationMenu",
-                                         "saveConfigurationMenu", "print", "UntitledSeparator", "FileQuit"}
-                          << QStringList{"A propos de Tavlor...", "Donate...", "Preferences", "Open configuration...",
-                                         "Save configuration...", "Print configuration...", "", "Quitter"};
-    QTest::newRow("edit") << "EditMenu" << "Edition"
-                          << QStringList{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear",
-                                         "UntitledMenu0", "EditSelectAll"}
-                          << QStringList{"Annuler", "", "Couper", "&Copier", "Coller", "Effacer", "",
-                                         QStringLiteral("Tout Sélectionner")};
-    QTest::newRow("tools") << "ToolsMenu" << "Tools"
-                           << QStringList{"gotohyperfocalMenu", "ToolsEnternewdistance", "Tools", "ToolsCocMode",
-                                          "ToolsCalculateCoC", "ToolsUnitsSeparator", "ToolsDistancesInFeet",
-                                          "ToolsPlanner", "ToolsDocumentsSeparator", "ToolsDofChart", "ToolsHyperfocalTable"}
-                           << QStringList{"Go to hyperfocal", "Set distance...", "", "CoC Mode", "CoC calculator...",
-                                          "", "Distances in feet", "Planner...", "", "Depth-of-field chart...",
+    QTest::newRow("file")
+        << "FileMenu"
+        << "&Fichier" << QStringList{"AboutMenu",
+                                     "donateMenu",
+                                     "PreferencesMenu",
+                                     "OpenConfigurationMenu",
+                                     "saveConfigurationMenu",
+                                     "print",
+                                     "UntitledSeparator",
+                                     "FileQuit"}
+        << QStringList{
+               "A propos de Tavlor...",  "Donate...", "Preferences", "Open configuration...", "Save configuration...",
+               "Print configuration...", "",          "Quitter"};
+    QTest::newRow("edit") << "EditMenu"
+                          << "Edition" << QStringList{"EditUndo",  "UntitledMenu1", "EditCut",       "EditCopy",
+                                                      "EditPaste", "EditClear",     "UntitledMenu0", "EditSelectAll"}
+                          << QStringList{"Annuler", "",        "Couper", "&Copier",
+                                         "Coller",  "Effacer", "",       QStringLiteral("Tout Sélectionner")};
+    QTest::newRow("tools") << "ToolsMenu"
+                           << "Tools"
+                           << QStringList{"gotohyperfocalMenu",   "ToolsEnternewdistance", "Tools",
+                                          "ToolsCocMode",         "ToolsCalculateCoC",     "ToolsUnitsSeparator",
+                                          "ToolsDistancesInFeet", "ToolsPlanner",          "ToolsDocumentsSeparator",
+                                          "ToolsDofChart",        "ToolsHyperfocalTable"}
+                           << QStringList{"Go to hyperfocal",
+                                          "Set distance...",
+                                          "",
+                                          "CoC Mode",
+                                          "CoC calculator...",
+                                          "",
+                                          "Distances in feet",
+                                          "Planner...",
+                                          "",
+                                          "Depth-of-field chart...",
                                           "Hyperfocal table..."};
-    QTest::newRow("help") << "HelpMenu" << "Aide" << QStringList{} << QStringList{};
+    QTest::newRow("help") << "HelpMenu"
+                          << "Aide" << QStringList{} << QStringList{};
 }
 
 void TestMenus::menusAsBuilt()
@@ -148,11 +168,16 @@ void TestMenus::menusAsBuilt()
 void TestMenus::shortcutsAndRoles()
 {
     const QList<std::pair<const char*, QKeySequence>> shortcuts = {
-        {"FileQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)},      {"EditUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"EditCut", QKeySequence(Qt::CTRL | Qt::Key_X)},       {"EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},     {"EditSelectAll", QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {"EditClear", QKeySequence()},                         {"AboutMenu", QKeySequence()},
-        {"gotohyperfocalMenu", QKeySequence()},                {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {"FileQuit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"EditUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"EditCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"EditSelectAll", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"EditClear", QKeySequence()},
+        {"AboutMenu", QKeySequence()},
+        {"gotohyperfocalMenu", QKeySequence()},
+        {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
     };
     for (const auto& [name, keys] : shortcuts)
         QCOMPARE(bar->item(QString::fromLatin1(name))->shortcut(), keys);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and About box with its timer, the CoC calculator, the preferences window and the
 // donation sheet.
 #include "DataFolder.h"
@@ -241,12 +242,18 @@ void TestWindows::calculator_data()
     QTest::addColumn<QString>("shown");
 
     const double fullFrame = std::hypot(24.0, 36.0) * (1.0 / 1442);
-    QTest::newRow("initial 24 x 36") << "C" << "24" << "36" << fullFrame << "0.03000459mm";
-    QTest::newRow("leading numbers") << "C" << "24mm" << " 36,5" << fullFrame << "0.03000459mm";
-    QTest::newRow("comma locale, comma") << "fr_FR" << "24" << "36,5" << std::hypot(24.0, 36.5) * (1.0 / 1442)
-                                         << "0,0302937mm";
-    QTest::newRow("comma locale, point") << "de_DE" << "24" << "36.5" << std::hypot(24.0, 36.5) * (1.0 / 1442)
-                                         << "0,0302937mm";
+    QTest::newRow("initial 24 x 36") << "C"
+                                     << "24"
+                                     << "36" << fullFrame << "0.03000459mm";
+    QTest::newRow("leading numbers") << "C"
+                                     << "24mm"
+                                     << " 36,5" << fullFrame << "0.03000459mm";
+    QTest::newRow("comma locale, comma") << "fr_FR"
+                                         << "24"
+                                         << "36,5" << std::hypot(24.0, 36.5) * (1.0 / 1442) << "0,0302937mm";
+    QTest::newRow("comma locale, point") << "de_DE"
+                                         << "24"
+                                         << "36.5" << std::hypot(24.0, 36.5) * (1.0 / 1442) << "0,0302937mm";
 }
 
 void TestWindows::calculator()
@@ -294,15 +301,33 @@ void TestWindows::calculatorRefusals_data()
 
     const QString h = QStringLiteral("TextField1");
     const QString w = QStringLiteral("TextField2");
-    QTest::newRow("empty height") << "" << "36" << "Enter the frame's height." << h;
-    QTest::newRow("blank width") << "24" << "  " << "Enter the frame's width." << w;
-    QTest::newRow("zero height") << "0" << "36" << "The height must be a size above 0 mm." << h;
-    QTest::newRow("negative width") << "24" << "-36" << "The width must be a size above 0 mm." << w;
-    QTest::newRow("not a number") << "abc" << "36" << "The height must be a size above 0 mm." << h;
-    QTest::newRow("both zero") << "0" << "0" << "The height must be a size above 0 mm." << h;
-    QTest::newRow("infinite width") << "24" << "1e999" << "The width is too large." << w;
-    QTest::newRow("diagonal overflows") << "1.5e308" << "1.5e308" << "This frame is too large to give a CoC." << h;
-    QTest::newRow("CoC underflows") << "1e-323" << "1e-323" << "This frame is too small to give a CoC." << h;
+    QTest::newRow("empty height") << ""
+                                  << "36"
+                                  << "Enter the frame's height." << h;
+    QTest::newRow("blank width") << "24"
+                                 << "  "
+                                 << "Enter the frame's width." << w;
+    QTest::newRow("zero height") << "0"
+                                 << "36"
+                                 << "The height must be a size above 0 mm." << h;
+    QTest::newRow("negative width") << "24"
+                                    << "-36"
+                                    << "The width must be a size above 0 mm." << w;
+    QTest::newRow("not a number") << "abc"
+                                  << "36"
+                                  << "The height must be a size above 0 mm." << h;
+    QTest::newRow("both zero") << "0"
+                               << "0"
+                               << "The height must be a size above 0 mm." << h;
+    QTest::newRow("infinite width") << "24"
+                                    << "1e999"
+                                    << "The width is too large." << w;
+    QTest::newRow("diagonal overflows") << "1.5e308"
+                                        << "1.5e308"
+                                        << "This frame is too large to give a CoC." << h;
+    QTest::newRow("CoC underflows") << "1e-323"
+                                    << "1e-323"
+                                    << "This frame is too small to give a CoC." << h;
 }
 
 void TestWindows::calculatorRefusals()
@@ -424,7 +449,8 @@ void TestWindows::donationMessageFits()
     QPointer<WindowPaypal> sheet = &WindowPaypal::showSheet(&host->window);
     const QLabel* message = sheet->findChild<QLabel*>(QStringLiteral("Label1"));
     QCOMPARE(message->size(), QSize(397, 118));
-    const QRect needed = message->fontMetrics().boundingRect(message->rect(), int(message->alignment()), message->text());
+    const QRect needed =
+        message->fontMetrics().boundingRect(message->rect(), int(message->alignment()), message->text());
     QVERIFY2(needed.height() <= message->height(), qPrintable(QString::number(needed.height())));
     QVERIFY(needed.width() <= message->width());
     sheet->close();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Calculation.h"
 #include "FieldsModel.h"
 #include "CocModes.h"
@@ -64,12 +65,12 @@ void TestCalculation::workedExample_data()
     QTest::addColumn<QStringList>("texts"); // Label16, 17, 18, 19, 22, Avant, Après
     QTest::addColumn<QStringList>("tags");  // Label16, 17, 18
     QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                  << QStringList{"20.83m", "5.78m", "12.99m", "7.21m", "8.0m",
-                                                 "2.22m (31%)", "4.99m (69%)"}
+                                  << QStringList{"20.83m", "5.78m",       "12.99m",     "7.21m",
+                                                 "8.0m",   "2.22m (31%)", "4.99m (69%)"}
                                   << QStringList{"20.83333", "5.780347", "12.98701"};
     QTest::newRow("comma locale") << QLocale(QLocale::German, QLocale::Germany)
-                                  << QStringList{"20,83m", "5,78m", "12,99m", "7,21m", "8m",
-                                                 "2,22m (31%)", "4,99m (69%)"}
+                                  << QStringList{"20,83m", "5,78m",       "12,99m",     "7,21m",
+                                                 "8m",     "2,22m (31%)", "4,99m (69%)"}
                                   << QStringList{"20,83333", "5,780347", "12,98701"};
 }
 
@@ -147,15 +148,19 @@ void TestCalculation::cameraResults_data()
     QTest::addColumn<QString>("crop");
     QTest::addColumn<QString>("equivalent");
     QTest::addColumn<QString>("equivalentTag");
-    QTest::newRow("full frame at 35 mm")
-        << format("24", "36") << "35" << "63.4° (37.8° - 54.4° )"
-        << "63°26'24\" (37°50'57\" - 54°25'56\" )"
-        << "Crop Factor : x1" << "Equ.: ±35mm" << "Equ.: 35mm";
+    QTest::newRow("full frame at 35 mm") << format("24", "36") << "35"
+                                         << "63.4° (37.8° - 54.4° )"
+                                         << "63°26'24\" (37°50'57\" - 54°25'56\" )"
+                                         << "Crop Factor : x1"
+                                         << "Equ.: ±35mm"
+                                         << "Equ.: 35mm";
     // The diagonal angle uses the whole-millimetre sides (23 x 15), the side angles the exact ones.
-    QTest::newRow("APS-C at 50 mm")
-        << format("15.7", "23.6") << "50" << "30.7° (17.8° - 26.6° )"
-        << "30°42'32\" (17°50'43\" - 26°33'28\" )"
-        << "Crop Factor : x1.53" << "Equ.: ±77mm" << "Equ.: 76.5mm";
+    QTest::newRow("APS-C at 50 mm") << format("15.7", "23.6") << "50"
+                                    << "30.7° (17.8° - 26.6° )"
+                                    << "30°42'32\" (17°50'43\" - 26°33'28\" )"
+                                    << "Crop Factor : x1.53"
+                                    << "Equ.: ±77mm"
+                                    << "Equ.: 76.5mm";
 }
 
 void TestCalculation::cameraResults()

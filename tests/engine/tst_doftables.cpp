@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pocket table's rows, columns and CSV, and the configuration file's text read back.
 #include "Configuration.h"
 #include "DistanceUnits.h"
@@ -58,7 +59,8 @@ void TestDofTables::focalLengths_data()
     QTest::newRow("prime") << 50 << 0 << 0 << QList<int>{50};
     QTest::newRow("standard zoom") << 35 << 24 << 70 << QList<int>{24, 28, 35, 50, 70};
     QTest::newRow("telezoom") << 70 << 70 << 200 << QList<int>{70, 85, 105, 135, 200};
-    QTest::newRow("compact, ends off the marks") << 9 << 9 << 37 << QList<int>{9, 10, 12, 14, 16, 18, 20, 24, 28, 35, 37};
+    QTest::newRow("compact, ends off the marks")
+        << 9 << 9 << 37 << QList<int>{9, 10, 12, 14, 16, 18, 20, 24, 28, 35, 37};
 }
 
 void TestDofTables::focalLengths()
@@ -77,15 +79,18 @@ void TestDofTables::csvText_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("feet");
     QTest::addColumn<QString>("csv");
-    const QString metres = QStringLiteral("f-number,hyperfocal 50mm (m),near limit 50mm (m),hyperfocal 85mm (m),near limit 85mm (m)\r\n"
-                                          "2.8,29.76,14.88,86.01,43.01\r\n"
-                                          "4,20.83,10.42,60.21,30.10\r\n");
+    const QString metres =
+        QStringLiteral("f-number,hyperfocal 50mm (m),near limit 50mm (m),hyperfocal 85mm (m),near limit 85mm (m)\r\n"
+                       "2.8,29.76,14.88,86.01,43.01\r\n"
+                       "4,20.83,10.42,60.21,30.10\r\n");
     QTest::newRow("metres") << "en_US" << false << metres;
     QTest::newRow("comma locale keeps the point") << "fr_FR" << false << metres;
-    QTest::newRow("feet") << "en_US" << true
-                          << QStringLiteral("f-number,hyperfocal 50mm (ft),near limit 50mm (ft),hyperfocal 85mm (ft),near limit 85mm (ft)\r\n"
-                                            "2.8,97.64,48.82,282.19,141.10\r\n"
-                                            "4,68.35,34.18,197.53,98.77\r\n");
+    QTest::newRow("feet")
+        << "en_US" << true
+        << QStringLiteral(
+               "f-number,hyperfocal 50mm (ft),near limit 50mm (ft),hyperfocal 85mm (ft),near limit 85mm (ft)\r\n"
+               "2.8,97.64,48.82,282.19,141.10\r\n"
+               "4,68.35,34.18,197.53,98.77\r\n");
 }
 
 void TestDofTables::csvText()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Formatting.h"
 #include "Formulas.h"
 
@@ -48,26 +49,66 @@ void TestFormatting::formatByMask_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("point");
     QTest::addColumn<QString>("comma");
-    QTest::newRow("distance keeps one zero") << 8.0 << "##.0#" << "8.0" << "8,0";
-    QTest::newRow("rounds as it reads") << 2.345 << "##.0#" << "2.35" << "2,35";
-    QTest::newRow("hyperfocal") << 20.833333 << "##.0#" << "20.83" << "20,83";
-    QTest::newRow("zero integer part") << 0.6 << "##.0#" << "0.6" << "0,6";
-    QTest::newRow("long integer part") << 123456.0 << "##.0#" << "123456.0" << "123456,0";
-    QTest::newRow("crop factor") << 1.5283 << "###.##" << "1.53" << "1,53";
-    QTest::newRow("whole crop factor") << 1.0 << "###.##" << "1" << "1";
-    QTest::newRow("angle") << 63.4349 << "#.#" << "63.4" << "63,4";
-    QTest::newRow("tiny angle") << 0.04 << "#.#" << "0" << "0";
-    QTest::newRow("two digits") << 5.64 << "00" << "06" << "06";
-    QTest::newRow("two digits, 59.6") << 59.6 << "00" << "60" << "60";
-    QTest::newRow("coc") << 0.030004 << "#.####" << "0.03" << "0,03";
-    QTest::newRow("pixel coc") << 0.0090000001 << "#.########" << "0.009" << "0,009";
-    QTest::newRow("megapixels") << 21.026304 << "##.00" << "21.03" << "21,03";
-    QTest::newRow("carry into integer") << 9.999 << "##.0#" << "10.0" << "10,0";
-    QTest::newRow("negative") << -2.5 << "#" << "-3" << "-3";
-    QTest::newRow("negative rounds to zero") << -0.001 << "#.#" << "0" << "0";
-    QTest::newRow("huge") << 1e20 << "#" << "100000000000000000000" << "100000000000000000000";
-    QTest::newRow("infinity") << kInf << "##.0#" << "\u221E" << "\u221E";
-    QTest::newRow("not a number") << kNaN << "##.0#" << "--" << "--";
+    QTest::newRow("distance keeps one zero") << 8.0 << "##.0#"
+                                             << "8.0"
+                                             << "8,0";
+    QTest::newRow("rounds as it reads") << 2.345 << "##.0#"
+                                        << "2.35"
+                                        << "2,35";
+    QTest::newRow("hyperfocal") << 20.833333 << "##.0#"
+                                << "20.83"
+                                << "20,83";
+    QTest::newRow("zero integer part") << 0.6 << "##.0#"
+                                       << "0.6"
+                                       << "0,6";
+    QTest::newRow("long integer part") << 123456.0 << "##.0#"
+                                       << "123456.0"
+                                       << "123456,0";
+    QTest::newRow("crop factor") << 1.5283 << "###.##"
+                                 << "1.53"
+                                 << "1,53";
+    QTest::newRow("whole crop factor") << 1.0 << "###.##"
+                                       << "1"
+                                       << "1";
+    QTest::newRow("angle") << 63.4349 << "#.#"
+                           << "63.4"
+                           << "63,4";
+    QTest::newRow("tiny angle") << 0.04 << "#.#"
+                                << "0"
+                                << "0";
+    QTest::newRow("two digits") << 5.64 << "00"
+                                << "06"
+                                << "06";
+    QTest::newRow("two digits, 59.6") << 59.6 << "00"
+                                      << "60"
+                                      << "60";
+    QTest::newRow("coc") << 0.030004 << "#.####"
+                         << "0.03"
+                         << "0,03";
+    QTest::newRow("pixel coc") << 0.0090000001 << "#.########"
+                               << "0.009"
+                               << "0,009";
+    QTest::newRow("megapixels") << 21.026304 << "##.00"
+                                << "21.03"
+                                << "21,03";
+    QTest::newRow("carry into integer") << 9.999 << "##.0#"
+                                        << "10.0"
+                                        << "10,0";
+    QTest::newRow("negative") << -2.5 << "#"
+                              << "-3"
+                              << "-3";
+    QTest::newRow("negative rounds to zero") << -0.001 << "#.#"
+                                             << "0"
+                                             << "0";
+    QTest::newRow("huge") << 1e20 << "#"
+                          << "100000000000000000000"
+                          << "100000000000000000000";
+    QTest::newRow("infinity") << kInf << "##.0#"
+                              << "\u221E"
+                              << "\u221E";
+    QTest::newRow("not a number") << kNaN << "##.0#"
+                                  << "--"
+                                  << "--";
 }
 
 void TestFormatting::formatByMask()
@@ -87,10 +128,18 @@ void TestFormatting::formatString_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("point");
     QTest::addColumn<QString>("comma");
-    QTest::newRow("zero fraction dropped with the comma") << 8.0 << "##.0#" << "8.0" << "8";
-    QTest::newRow("real fraction kept") << 8.25 << "##.0#" << "8.25" << "8,25";
-    QTest::newRow("fraction with a leading zero kept") << 8.05 << "##.0#" << "8.05" << "8,05";
-    QTest::newRow("equivalent focal") << 76.5 << "#" << "77" << "77";
+    QTest::newRow("zero fraction dropped with the comma") << 8.0 << "##.0#"
+                                                          << "8.0"
+                                                          << "8";
+    QTest::newRow("real fraction kept") << 8.25 << "##.0#"
+                                        << "8.25"
+                                        << "8,25";
+    QTest::newRow("fraction with a leading zero kept") << 8.05 << "##.0#"
+                                                       << "8.05"
+                                                       << "8,05";
+    QTest::newRow("equivalent focal") << 76.5 << "#"
+                                      << "77"
+                                      << "77";
 }
 
 void TestFormatting::formatString()
@@ -109,14 +158,22 @@ void TestFormatting::plainText_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("point");
     QTest::addColumn<QString>("comma");
-    QTest::newRow("whole") << 8.0 << "8" << "8";
-    QTest::newRow("decimals") << 1.53 << "1.53" << "1,53";
-    QTest::newRow("seven significant digits") << 20.8333333333 << "20.83333" << "20,83333";
-    QTest::newRow("large whole") << 1234567.8 << "1234568" << "1234568";
-    QTest::newRow("exponent") << 1.5e-9 << "1.5e-09" << "1,5e-09";
-    QTest::newRow("negative zero") << -0.0 << "0" << "0";
-    QTest::newRow("negative") << -1.0 << "-1" << "-1";
-    QTest::newRow("infinity") << kInf << "\u221E" << "\u221E";
+    QTest::newRow("whole") << 8.0 << "8"
+                           << "8";
+    QTest::newRow("decimals") << 1.53 << "1.53"
+                              << "1,53";
+    QTest::newRow("seven significant digits") << 20.8333333333 << "20.83333"
+                                              << "20,83333";
+    QTest::newRow("large whole") << 1234567.8 << "1234568"
+                                 << "1234568";
+    QTest::newRow("exponent") << 1.5e-9 << "1.5e-09"
+                              << "1,5e-09";
+    QTest::newRow("negative zero") << -0.0 << "0"
+                                   << "0";
+    QTest::newRow("negative") << -1.0 << "-1"
+                              << "-1";
+    QTest::newRow("infinity") << kInf << "\u221E"
+                              << "\u221E";
 }
 
 void TestFormatting::plainText()
@@ -195,18 +252,30 @@ void TestFormatting::convertUnits_data()
     QTest::addColumn<double>("metres");
     QTest::addColumn<QString>("point");
     QTest::addColumn<QString>("comma");
-    QTest::newRow("metres") << 8.0 << "8.0m" << "8m";
-    QTest::newRow("metres, rounded") << 2.345 << "2.35m" << "2,35m";
-    QTest::newRow("one metre") << 1.0 << "1.0m" << "1m";
-    QTest::newRow("just under a metre") << 0.999 << "99.9cm" << "99,9cm";
-    QTest::newRow("half a metre") << 0.5 << "50.0cm" << "50cm";
-    QTest::newRow("centimetres from half a cm") << 0.006 << "0.6cm" << "0,6cm";
-    QTest::newRow("millimetres") << 0.004 << "4.0mm" << "4mm";
-    QTest::newRow("exactly a kilometre stays metres") << 1000.0 << "1000.0m" << "1000m";
-    QTest::newRow("past a kilometre") << 1000.5 << "1.0km" << "1km";
-    QTest::newRow("kilometres") << 1500.0 << "1.5km" << "1,5km";
-    QTest::newRow("infinity") << kInf << "\u221E" << "\u221E";
-    QTest::newRow("not a number") << kNaN << "--" << "--";
+    QTest::newRow("metres") << 8.0 << "8.0m"
+                            << "8m";
+    QTest::newRow("metres, rounded") << 2.345 << "2.35m"
+                                     << "2,35m";
+    QTest::newRow("one metre") << 1.0 << "1.0m"
+                               << "1m";
+    QTest::newRow("just under a metre") << 0.999 << "99.9cm"
+                                        << "99,9cm";
+    QTest::newRow("half a metre") << 0.5 << "50.0cm"
+                                  << "50cm";
+    QTest::newRow("centimetres from half a cm") << 0.006 << "0.6cm"
+                                                << "0,6cm";
+    QTest::newRow("millimetres") << 0.004 << "4.0mm"
+                                 << "4mm";
+    QTest::newRow("exactly a kilometre stays metres") << 1000.0 << "1000.0m"
+                                                      << "1000m";
+    QTest::newRow("past a kilometre") << 1000.5 << "1.0km"
+                                      << "1km";
+    QTest::newRow("kilometres") << 1500.0 << "1.5km"
+                                << "1,5km";
+    QTest::newRow("infinity") << kInf << "\u221E"
+                              << "\u221E";
+    QTest::newRow("not a number") << kNaN << "--"
+                                  << "--";
 }
 
 void TestFormatting::convertUnits()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner's figures against values worked by hand from the window's own model, and the
 // checks that tie them to the window: blur equal to the CoC at its limits, stacking zones that
 // touch, a solved f-number that covers its range, and no diffraction giving the window's limits.
@@ -171,21 +172,26 @@ void TestPlanning::solver_data()
         << QStringList{"Focus at: 3.0m", "Aperture needed: f/27.8", "Near limit at f/27.8: 1.5m",
                        "Far limit at f/27.8: " + inf}
         << QStringList{past, beyond22};
-    QTest::newRow("2 m to inf: f/20.9") << "2" << "inf"
+    QTest::newRow("2 m to inf: f/20.9") << "2"
+                                        << "inf"
                                         << QStringList{"Focus at: 4.0m", "Aperture needed: f/20.9",
                                                        "Near limit at f/20.9: 2.0m", "Far limit at f/20.9: " + inf}
                                         << QStringList{past};
-    QTest::newRow("3 m to 10 m: f/9.8") << "3" << "10"
+    QTest::newRow("3 m to 10 m: f/9.8") << "3"
+                                        << "10"
                                         << QStringList{"Focus at: 4.62m", "Aperture needed: f/9.8",
                                                        "Near limit at f/9.8: 2.99m", "Far limit at f/9.8: 10.09m"}
                                         << QStringList{};
-    QTest::newRow("an empty far box is infinity") << "40" << ""
-                                                  << QStringList{"Focus at: 80.0m", "Aperture needed: f/1.1",
-                                                                 "Near limit at f/1.1: 38.91m", "Far limit at f/1.1: " + inf}
-                                                  << QStringList{"The focus lies outside the distance slider's range, "
-                                                                 "40.0cm to 50.0m: Apply cannot set it."};
+    QTest::newRow("an empty far box is infinity")
+        << "40"
+        << ""
+        << QStringList{"Focus at: 80.0m", "Aperture needed: f/1.1", "Near limit at f/1.1: 38.91m",
+                       "Far limit at f/1.1: " + inf}
+        << QStringList{"The focus lies outside the distance slider's range, "
+                       "40.0cm to 50.0m: Apply cannot set it."};
     QTest::newRow("a thin slice far away: wider than f/0.6")
-        << "20" << "20.1"
+        << "20"
+        << "20.1"
         << QStringList{"Focus at: 20.05m", "Aperture needed: f/0.1", "Near limit at f/0.1: 19.58m",
                        "Far limit at f/0.1: 20.54m"}
         << QStringList{"Wider than f/0.6, the widest aperture Tavlor takes: Apply sets f/0.6."};
@@ -197,7 +203,8 @@ void TestPlanning::solver()
     QFETCH(QString, farText);
     QFETCH(QStringList, lines);
     QFETCH(QStringList, notes);
-    const SolverReport r = solverReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::Nearest, nearText), box(PlannerBox::Farthest, farText), 0.4, 50);
+    const SolverReport r = solverReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::Nearest, nearText),
+                                        box(PlannerBox::Farthest, farText), 0.4, 50);
     QCOMPARE(r.error, QString());
     QCOMPARE(r.lines, lines);
     QCOMPARE(r.notes, notes);
@@ -270,11 +277,21 @@ void TestPlanning::badEntries_data()
     QTest::newRow("zero") << "0" << inf << "The nearest sharp distance must be above 0." << 1;
     QTest::newRow("negative") << "-2" << inf << "The nearest sharp distance must be above 0." << 1;
     QTest::newRow("infinite near") << "inf" << inf << "The nearest sharp distance cannot be infinite." << 1;
-    QTest::newRow("far negative") << "2" << "-5" << "The farthest sharp distance must be above 0." << 2;
-    QTest::newRow("far text") << "2" << "far" << "The farthest sharp distance is not a number." << 2;
-    QTest::newRow("beyond 50 km") << "2" << "50001" << "The farthest sharp distance lies beyond 50.0km." << 2;
-    QTest::newRow("near beyond far") << "5" << "3" << "The nearest sharp distance must be nearer than the farthest." << 3;
-    QTest::newRow("near at far") << "5" << "5.0" << "The nearest sharp distance must be nearer than the farthest." << 3;
+    QTest::newRow("far negative") << "2"
+                                  << "-5"
+                                  << "The farthest sharp distance must be above 0." << 2;
+    QTest::newRow("far text") << "2"
+                              << "far"
+                              << "The farthest sharp distance is not a number." << 2;
+    QTest::newRow("beyond 50 km") << "2"
+                                  << "50001"
+                                  << "The farthest sharp distance lies beyond 50.0km." << 2;
+    QTest::newRow("near beyond far") << "5"
+                                     << "3"
+                                     << "The nearest sharp distance must be nearer than the farthest." << 3;
+    QTest::newRow("near at far") << "5"
+                                 << "5.0"
+                                 << "The nearest sharp distance must be nearer than the farthest." << 3;
 }
 
 void TestPlanning::badEntries()
@@ -283,12 +300,14 @@ void TestPlanning::badEntries()
     QFETCH(QString, farText);
     QFETCH(QString, error);
     QFETCH(int, field);
-    const SolverReport r = solverReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::Nearest, nearText), box(PlannerBox::Farthest, farText), 0.4, 50);
+    const SolverReport r = solverReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::Nearest, nearText),
+                                        box(PlannerBox::Farthest, farText), 0.4, 50);
     QCOMPARE(r.error, error);
     QCOMPARE(r.errorField, field);
     QVERIFY(r.lines.isEmpty());
     // The same boxes in the stack section are refused alike.
-    const StackReport s = stackReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::StackFrom, nearText), box(PlannerBox::StackTo, farText));
+    const StackReport s = stackReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::StackFrom, nearText),
+                                      box(PlannerBox::StackTo, farText));
     QVERIFY(!s.error.isEmpty());
     QCOMPARE(s.errorField, field);
     QVERIFY(s.rows.empty());
@@ -302,24 +321,30 @@ void TestPlanning::blur_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("field");
     // b = f²·|D − s|/(N·s·D): 2500·8000/(4.5·8000·16000) = 0.0347 mm; 0.0347/36 = 0.10 %.
-    QTest::newRow("the start state") << settings(50, 4.5, 0.03, 8) << "16" << "4"
-                                     << QStringList{"Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC",
-                                                    "Foreground blur: 69.4 \u00B5m, 0.19 % of the frame, 2.3 \u00D7 CoC"}
-                                     << 0;
+    QTest::newRow("the start state")
+        << settings(50, 4.5, 0.03, 8) << "16"
+        << "4"
+        << QStringList{"Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC",
+                       "Foreground blur: 69.4 \u00B5m, 0.19 % of the frame, 2.3 \u00D7 CoC"}
+        << 0;
     // At infinity, f²/(N·s) = 2500/(4.5·8000).
-    QTest::newRow("background at infinity") << settings(50, 4.5, 0.03, 8) << inf << "8"
-                                            << QStringList{"Background blur: 69.4 \u00B5m, 0.19 % of the frame, 2.3 \u00D7 CoC",
-                                                           "Foreground blur: 0.0 \u00B5m, 0.00 % of the frame, 0.0 \u00D7 CoC"}
-                                            << 0;
-    QTest::newRow("no frame size known") << settings(85, 1.8, 0.03, 2, 0) << "12" << "1.5"
+    QTest::newRow("background at infinity")
+        << settings(50, 4.5, 0.03, 8) << inf << "8"
+        << QStringList{"Background blur: 69.4 \u00B5m, 0.19 % of the frame, 2.3 \u00D7 CoC",
+                       "Foreground blur: 0.0 \u00B5m, 0.00 % of the frame, 0.0 \u00D7 CoC"}
+        << 0;
+    QTest::newRow("no frame size known") << settings(85, 1.8, 0.03, 2, 0) << "12"
+                                         << "1.5"
                                          << QStringList{"Background blur: 1672.5 \u00B5m, 55.7 \u00D7 CoC",
                                                         "Foreground blur: 669.0 \u00B5m, 22.3 \u00D7 CoC"}
                                          << 0;
     QTest::newRow("a bad foreground leaves the background")
-        << settings(50, 4.5, 0.03, 8) << "16" << "0"
-        << QStringList{"Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC", "Foreground blur: --"} << 2;
-    QTest::newRow("both bad") << settings(50, 4.5, 0.03, 8) << "x" << "inf"
-                              << QStringList{"Background blur: --", "Foreground blur: --"} << 3;
+        << settings(50, 4.5, 0.03, 8) << "16"
+        << "0"
+        << QStringList{"Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC", "Foreground blur: --"}
+        << 2;
+    QTest::newRow("both bad") << settings(50, 4.5, 0.03, 8) << "x"
+                              << "inf" << QStringList{"Background blur: --", "Foreground blur: --"} << 3;
 }
 
 void TestPlanning::blur()
@@ -329,7 +354,8 @@ void TestPlanning::blur()
     QFETCH(QString, foreground);
     QFETCH(QStringList, lines);
     QFETCH(int, field);
-    const BlurReport r = blurReport(in, box(PlannerBox::Background, background), box(PlannerBox::Foreground, foreground));
+    const BlurReport r =
+        blurReport(in, box(PlannerBox::Background, background), box(PlannerBox::Foreground, foreground));
     QCOMPARE(r.lines, lines);
     QCOMPARE(r.errorField, field);
     QCOMPARE(r.error.isEmpty(), field == 0);
@@ -362,10 +388,11 @@ void TestPlanning::stacking_data()
                                      << QStringList{"1\t5.21m\t2.6m\t" + inf, "2\t1.74m\t1.3m\t2.6m",
                                                     "3\t1.04m\t86.81cm\t1.3m"};
     // s₁ = H·Df/(H+Df) = 5.208·10/15.208 = 3.42 m, near H·s/(H+s) = 2.07 m.
-    QTest::newRow("2 m to 10 m") << "2" << "10" << "Shots: 2"
-                                 << QStringList{"1\t3.42m\t2.07m\t10.0m", "2\t1.48m\t1.15m\t2.07m"};
-    QTest::newRow("a nearest point inside the first zone") << "3" << inf << "Shots: 1"
-                                                           << QStringList{"1\t5.21m\t2.6m\t" + inf};
+    QTest::newRow("2 m to 10 m") << "2"
+                                 << "10"
+                                 << "Shots: 2" << QStringList{"1\t3.42m\t2.07m\t10.0m", "2\t1.48m\t1.15m\t2.07m"};
+    QTest::newRow("a nearest point inside the first zone")
+        << "3" << inf << "Shots: 1" << QStringList{"1\t5.21m\t2.6m\t" + inf};
     // H/(2k) ≤ 0.05 needs k = 53.
     QTest::newRow("more than 50 shots") << "0.05" << inf << "Shots: more than 50" << QStringList{};
 }
@@ -376,7 +403,8 @@ void TestPlanning::stacking()
     QFETCH(QString, to);
     QFETCH(QString, shots);
     QFETCH(QStringList, table);
-    const StackReport r = stackReport(settings(50, 16, 0.03, 8), box(PlannerBox::StackFrom, from), box(PlannerBox::StackTo, to));
+    const StackReport r =
+        stackReport(settings(50, 16, 0.03, 8), box(PlannerBox::StackFrom, from), box(PlannerBox::StackTo, to));
     QCOMPARE(r.shots, shots);
     QStringList rows;
     for (const QStringList& row : r.rows)
@@ -426,7 +454,8 @@ void TestPlanning::feet()
 {
     setDistanceUnit(DistanceUnit::Feet);
     // Typed feet are read as feet: 5 ft to infinity focuses at 10 ft (3.048 m).
-    const SolverReport r = solverReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::Nearest, "5"), box(PlannerBox::Farthest, inf), 0.4, 50);
+    const SolverReport r = solverReport(settings(50, 4.5, 0.03, 8), box(PlannerBox::Nearest, "5"),
+                                        box(PlannerBox::Farthest, inf), 0.4, 50);
     QCOMPARE(r.lines.first(), QStringLiteral("Focus at: 10.0'"));
     QCOMPARE(r.settings.focus, 10 * kMetresPerFoot);
     QCOMPARE(box(PlannerBox::Background, "200000").error,
@@ -435,7 +464,8 @@ void TestPlanning::feet()
     QCOMPARE(distanceEntryText(1), QStringLiteral("3.28"));
     QCOMPARE(distanceEntryText(0.1), QStringLiteral("0.328"));
     QCOMPARE(distanceEntryText(kInfiniteDistance), inf);
-    QCOMPARE(diffractionReport(settings(50, 8, 0.03, 8)).limits.first(), QStringLiteral("Near limit with diffraction: 15.3'"));
+    QCOMPARE(diffractionReport(settings(50, 8, 0.03, 8)).limits.first(),
+             QStringLiteral("Near limit with diffraction: 15.3'"));
     setDistanceUnit(DistanceUnit::Metres);
     QCOMPARE(distanceEntryText(3.048), QStringLiteral("3.05"));
     QCOMPARE(distanceEntryText(0.1), QStringLiteral("0.1"));
@@ -447,7 +477,8 @@ void TestPlanning::commaLocale()
     QCOMPARE(box(PlannerBox::Nearest, "1,5").metres, 1.5);
     QCOMPARE(box(PlannerBox::Nearest, "1.5").metres, 1.5);
     QCOMPARE(distanceEntryText(5.780347), QStringLiteral("5,78"));
-    QCOMPARE(diffractionReport(settings(50, 8, 0.03, 8)).lines.first(), QStringLiteral("Airy disc: 10,7 \u00B5m (0,36 \u00D7 CoC)"));
+    QCOMPARE(diffractionReport(settings(50, 8, 0.03, 8)).lines.first(),
+             QStringLiteral("Airy disc: 10,7 \u00B5m (0,36 \u00D7 CoC)"));
 }
 
 QTEST_MAIN(TestPlanning)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as start-up builds it, over the shipped profiles and pictures of the build:
 // engine start values, profiles loaded, menu bar, the window opened and shown on screen.
@@ -12,7 +13,8 @@
 namespace tavlor {
 
 // Null when the profiles did not load or the window never showed.
-inline MainWindow* openMainWindowForTest() {
+inline MainWindow* openMainWindowForTest()
+{
     resetEngineState();
     setResourcesFolderOverride(QStringLiteral(TAVLOR_TEST_DATA_DIR));
     loadDataProfile();

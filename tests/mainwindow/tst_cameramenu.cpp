@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera menu of the main window as a person uses it, over the shipped profiles: a camera
 // is found by typing its name, also a body that shares its row with others, and a phone's
 // pixels give a circle of confusion of its saved picture.
@@ -135,7 +136,7 @@ void TestCameraMenu::spaceOpensTheListUnlessTyping()
 void TestCameraMenu::phonesInThePixelModes_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<double>("onePixel");    // µm
+    QTest::addColumn<double>("onePixel");     // µm
     QTest::addColumn<double>("pixelAndHalf"); // µm
     QTest::newRow("iPhone 14 Pro, 12 MP") << "Apple iPhone 14 Pro / 14 Pro Max" << 2.2 << 3.41;
     QTest::newRow("iPhone 16 Pro, 24 MP") << "Apple iPhone 16 Pro / 16 Pro Max" << 1.6 << 2.407;
@@ -155,7 +156,8 @@ void TestCameraMenu::phonesInThePixelModes()
     const int index = w->PopupMenu1->findText(entry);
     QVERIFY(index >= 0);
     w->PopupMenu1->setCurrentIndex(index);
-    for (const auto& [mode, micrometres] : {std::pair{kCocAlternative, onePixel}, std::pair{kCocPixels, pixelAndHalf}}) {
+    for (const auto& [mode, micrometres] :
+         {std::pair{kCocAlternative, onePixel}, std::pair{kCocPixels, pixelAndHalf}}) {
         MenuCoCtype_check(*w, mode);
         QCOMPARE(mainWindowState.gCoC_type, mode);
         QVERIFY2(std::abs(Module_engines.gCoC * 1000 - micrometres) < 0.001,

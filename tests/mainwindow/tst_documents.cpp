@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save, open and print a configuration, the depth-of-field chart and the hyperfocal table, in
 // the main window as start-up builds it, with the file and print dialogs answered by the test.
 #include "ApertureDialControl.h"
@@ -93,7 +94,10 @@ struct Shown {
     bool operator==(const Shown& o) const { return texts == o.texts && pictures == o.pictures; }
 };
 
-QList<CustomCheckBox*> toggles(MainWindow* w) { return {w->PdCcolor, w->Back3D, w->BackGround, w->FlouEngine, w->dynamicflou}; }
+QList<CustomCheckBox*> toggles(MainWindow* w)
+{
+    return {w->PdCcolor, w->Back3D, w->BackGround, w->FlouEngine, w->dynamicflou};
+}
 
 Shown shown(MainWindow* w)
 {
@@ -152,7 +156,8 @@ void setByHand(MainWindow* w, const Hand& h)
     chooseCoc();
 }
 
-const Hand kOther{QStringLiteral("135 film 24 x 36"), QStringLiteral("85"), 0, QStringLiteral("16"), 2.5, 0, 0, 2, false};
+const Hand kOther{
+    QStringLiteral("135 film 24 x 36"), QStringLiteral("85"), 0, QStringLiteral("16"), 2.5, 0, 0, 2, false};
 
 QByteArray fileText(const QString& path)
 {
@@ -242,16 +247,33 @@ void TestDocuments::cleanup()
 void TestDocuments::savedAndOpenedAgain_data()
 {
     QTest::addColumn<Hand>("hand");
-    QTest::newRow("sensor") << Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("50"), 0, QStringLiteral("4.5"), 3.0};
-    QTest::newRow("film") << Hand{QStringLiteral("6x7 film 56 x 69.5"), QStringLiteral("105"), 0, QStringLiteral("3.0"), 5.5, 0, 0, 0};
-    QTest::newRow("phone, pixel CoC") << Hand{QStringLiteral("Apple iPhone 14 Pro / 14 Pro Max"), QString(), 0, QStringLiteral("1.78"), 1.2, kCocPixels};
-    QTest::newRow("zoom, alternative CoC") << Hand{QStringLiteral("Canon EOS 5D Mark IV"), QStringLiteral("24-70"), 35,
-                                                   QStringLiteral("2.8"), 12.345, kCocAlternative, 0, 3};
-    QTest::newRow("built-in zoom") << Hand{QStringLiteral("Canon PowerShot G7 X"), QString(), 20, QStringLiteral("4"), 2.0};
-    QTest::newRow("feet") << Hand{QStringLiteral("Canon EOS 5D"), QStringLiteral("85"), 0, QStringLiteral("5.6"), 7.62,
-                                  kCocZeiss, 0, 4, true};
-    QTest::newRow("calculated CoC, at the hyperfocal") << Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("35"), 0,
-                                                               QStringLiteral("11"), 0, kCocCalculated, 0.0215, -1, true};
+    QTest::newRow("sensor") << Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("50"), 0,
+                                    QStringLiteral("4.5"), 3.0};
+    QTest::newRow("film") << Hand{
+        QStringLiteral("6x7 film 56 x 69.5"), QStringLiteral("105"), 0, QStringLiteral("3.0"), 5.5, 0, 0, 0};
+    QTest::newRow("phone, pixel CoC") << Hand{
+        QStringLiteral("Apple iPhone 14 Pro / 14 Pro Max"), QString(), 0, QStringLiteral("1.78"), 1.2, kCocPixels};
+    QTest::newRow("zoom, alternative CoC") << Hand{QStringLiteral("Canon EOS 5D Mark IV"),
+                                                   QStringLiteral("24-70"),
+                                                   35,
+                                                   QStringLiteral("2.8"),
+                                                   12.345,
+                                                   kCocAlternative,
+                                                   0,
+                                                   3};
+    QTest::newRow("built-in zoom") << Hand{QStringLiteral("Canon PowerShot G7 X"), QString(), 20, QStringLiteral("4"),
+                                           2.0};
+    QTest::newRow("feet") << Hand{
+        QStringLiteral("Canon EOS 5D"), QStringLiteral("85"), 0, QStringLiteral("5.6"), 7.62, kCocZeiss, 0, 4, true};
+    QTest::newRow("calculated CoC, at the hyperfocal") << Hand{QStringLiteral("Full Frame 36 x 24"),
+                                                               QStringLiteral("35"),
+                                                               0,
+                                                               QStringLiteral("11"),
+                                                               0,
+                                                               kCocCalculated,
+                                                               0.0215,
+                                                               -1,
+                                                               true};
 }
 
 void TestDocuments::savedAndOpenedAgain()
@@ -323,14 +345,16 @@ void TestDocuments::badFileLeavesTheWindow_data()
                                    << QStringLiteral("focus distance, 60 m, is outside");
     QTest::newRow("focus as text") << withField(QStringLiteral("focusDistanceMetres"), QStringLiteral("8"))
                                    << QStringLiteral("focus distance is missing or not valid");
-    QTest::newRow("CoC mode 4") << withField(QStringLiteral("cocMode"), 4) << QStringLiteral("CoC mode, 4, is outside 0 to 3");
+    QTest::newRow("CoC mode 4") << withField(QStringLiteral("cocMode"), 4)
+                                << QStringLiteral("CoC mode, 4, is outside 0 to 3");
     QTest::newRow("CoC mode not whole") << withField(QStringLiteral("cocMode"), 1.5)
                                         << QStringLiteral("CoC mode is missing or not valid");
     QTest::newRow("calculated CoC negative") << withField(QStringLiteral("calculatedCoCMillimetres"), -1)
                                              << QStringLiteral("calculated CoC, -1 mm, is outside 0 to 10 mm");
-    QTest::newRow("calculated CoC in force, none given") << withField(QStringLiteral("cocMode"), 3)
-                                                         << QStringLiteral("calculated CoC, 0 mm, is outside 0 (excluded)");
-    QTest::newRow("toggle missing") << withField(QStringLiteral("toggles"), QJsonObject{{QStringLiteral("Background"), true}})
+    QTest::newRow("calculated CoC in force, none given")
+        << withField(QStringLiteral("cocMode"), 3) << QStringLiteral("calculated CoC, 0 mm, is outside 0 (excluded)");
+    QTest::newRow("toggle missing") << withField(QStringLiteral("toggles"),
+                                                 QJsonObject{{QStringLiteral("Background"), true}})
                                     << QStringLiteral("toggle \u201CDoF coloured\u201D is missing or not valid");
     QTest::newRow("unit unknown") << withField(QStringLiteral("distanceUnit"), QStringLiteral("yards"))
                                   << QStringLiteral("distance unit is missing or not valid");
@@ -353,8 +377,9 @@ void TestDocuments::badFileLeavesTheWindow()
     MenuBar1::shared()->dispatch(QStringLiteral("OpenConfigurationMenu"));
     QCOMPARE(recorded.events.size(), 2);
     QCOMPARE(recorded.events[0], QStringLiteral("beep"));
-    QVERIFY2(recorded.events[1].startsWith(QStringLiteral("message:\u201C%1\u201D was not opened. ").arg(chooser.answer)),
-             qPrintable(recorded.events[1]));
+    QVERIFY2(
+        recorded.events[1].startsWith(QStringLiteral("message:\u201C%1\u201D was not opened. ").arg(chooser.answer)),
+        qPrintable(recorded.events[1]));
     QVERIFY2(recorded.events[1].contains(problem), qPrintable(recorded.events[1]));
     QVERIFY(shown(w) == before);
 }
@@ -364,11 +389,12 @@ void TestDocuments::badFileLeavesTheWindow()
 void TestDocuments::cameraNamedByTheFile_data()
 {
     QTest::addColumn<QString>("named");
-    QTest::addColumn<QString>("menu"); // empty: the camera stays as it was
+    QTest::addColumn<QString>("menu");    // empty: the camera stays as it was
     QTest::addColumn<QString>("problem"); // empty: opened without a message
     QTest::newRow("unknown camera") << "Tavlor Imaginary 9000" << QString()
                                     << "The camera \u201CTavlor Imaginary 9000\u201D";
-    QTest::newRow("a later name of a shared row") << "Sony A7C" << "Sony A7 III / A7C" << QString();
+    QTest::newRow("a later name of a shared row") << "Sony A7C"
+                                                  << "Sony A7 III / A7C" << QString();
 }
 
 void TestDocuments::cameraNamedByTheFile()
@@ -412,15 +438,21 @@ void TestDocuments::failedWriteLeavesNoFile_data()
     const QString folder = dir.filePath(QStringLiteral("folder"));
     QDir().mkpath(folder);
     QTest::newRow("configuration into a folder's name") << "saveConfigurationMenu" << folder << "it is a folder";
-    QTest::newRow("configuration into a missing folder") << "saveConfigurationMenu" << dir.filePath(QStringLiteral("none/x.tavlor")) << "";
-    QTest::newRow("configuration on a read-only file system") << "saveConfigurationMenu" << "/proc/tavlor-test.tavlor" << "";
+    QTest::newRow("configuration into a missing folder")
+        << "saveConfigurationMenu" << dir.filePath(QStringLiteral("none/x.tavlor")) << "";
+    QTest::newRow("configuration on a read-only file system") << "saveConfigurationMenu"
+                                                              << "/proc/tavlor-test.tavlor"
+                                                              << "";
     QTest::newRow("chart SVG into a folder's name") << "chart SVG" << folder << "it is a folder";
-    QTest::newRow("table CSV on a read-only file system") << "table CSV" << "/proc/tavlor-test.csv" << "";
+    QTest::newRow("table CSV on a read-only file system") << "table CSV"
+                                                          << "/proc/tavlor-test.csv"
+                                                          << "";
     if (geteuid() != 0) {
         const QString locked = dir.filePath(QStringLiteral("locked"));
         QDir().mkpath(locked);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-        QTest::newRow("configuration into a read-only folder") << "saveConfigurationMenu" << locked + QStringLiteral("/x.tavlor") << "";
+        QTest::newRow("configuration into a read-only folder")
+            << "saveConfigurationMenu" << locked + QStringLiteral("/x.tavlor") << "";
     }
 }
 
@@ -491,10 +523,18 @@ void TestDocuments::chartAndTableFollowTheWindowsFormulas_data()
 {
     QTest::addColumn<Hand>("hand");
     QTest::newRow("prime") << Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("50"), 0, QStringLiteral("4")};
-    QTest::newRow("zoom") << Hand{QStringLiteral("Canon EOS 5D Mark IV"), QStringLiteral("24-70"), 35, QStringLiteral("8")};
+    QTest::newRow("zoom") << Hand{QStringLiteral("Canon EOS 5D Mark IV"), QStringLiteral("24-70"), 35,
+                                  QStringLiteral("8")};
     QTest::newRow("film") << Hand{QStringLiteral("135 film 24 x 36"), QStringLiteral("80"), 0, QStringLiteral("11")};
-    QTest::newRow("feet") << Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("35"), 0, QStringLiteral("5.6"),
-                                  8, kCocZeiss, 0, -1, true};
+    QTest::newRow("feet") << Hand{QStringLiteral("Full Frame 36 x 24"),
+                                  QStringLiteral("35"),
+                                  0,
+                                  QStringLiteral("5.6"),
+                                  8,
+                                  kCocZeiss,
+                                  0,
+                                  -1,
+                                  true};
 }
 
 void TestDocuments::chartAndTableFollowTheWindowsFormulas()
@@ -519,7 +559,8 @@ void TestDocuments::chartAndTableFollowTheWindowsFormulas()
     }
 
     QVERIFY(table.heading()->text().contains(hand.camera));
-    QVERIFY(table.heading()->text().contains(QStringLiteral("CoC ") + plainText(Module_engines.gCoC) + QStringLiteral("mm")));
+    QVERIFY(table.heading()->text().contains(QStringLiteral("CoC ") + plainText(Module_engines.gCoC) +
+                                             QStringLiteral("mm")));
     QVERIFY(table.heading()->text().contains(hand.feet ? QStringLiteral("feet") : QStringLiteral("metres")));
     // Each cell is what the window shows with that focal length and aperture: the hyperfocal
     // distance, and the near limit once focused there.
@@ -542,7 +583,7 @@ void TestDocuments::chartAndTableFollowTheWindowsFormulas()
             w->ComboBox1->setEditText(apertures[r]);
             w->goToHyperfocal();
             QCOMPARE(cells[r * focals.size() + c], w->resultLabel(ResultLabel::Label16)->text() + QLatin1Char('\n') +
-                                                        w->resultLabel(ResultLabel::Label17)->text());
+                                                       w->resultLabel(ResultLabel::Label17)->text());
         }
 }
 
@@ -600,7 +641,8 @@ void TestDocuments::exportsReadBack()
 
     chooser.answer = dir.filePath(QStringLiteral("table.csv"));
     table.exportCsv();
-    QCOMPARE(QString::fromUtf8(fileText(chooser.answer)), pocketTableCsv(pocketTableModel(w->documents().lens()).table));
+    QCOMPARE(QString::fromUtf8(fileText(chooser.answer)),
+             pocketTableCsv(pocketTableModel(w->documents().lens()).table));
 
     QCOMPARE(recorded.events, QStringList());
     QCOMPARE(chooser.proposed.size(), 5);

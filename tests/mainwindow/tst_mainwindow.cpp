@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a person would: real mouse and key events on the offscreen
 // platform, over the shipped profiles and pictures.
 #include "ApertureDialControl.h"
@@ -279,7 +280,8 @@ void TestMainWindow::sceneAndRulerReachTheScreen()
                 seeThrough = qAlpha(picture.pixel(x, y)) < 255;
         QVERIFY(seeThrough);
         const QPoint inContent = c->mapTo(w->centralWidget(), QPoint(0, 0));
-        QImage expected = background->copy(QRect(inContent * dpr, picture.size())).convertToFormat(QImage::Format_RGB32);
+        QImage expected =
+            background->copy(QRect(inContent * dpr, picture.size())).convertToFormat(QImage::Format_RGB32);
         expected.setDevicePixelRatio(dpr);
         QPainter(&expected).drawImage(0, 0, picture);
         const QPoint inWindow = c->mapTo(w, QPoint(0, 0));
@@ -378,11 +380,16 @@ void TestMainWindow::apertureFloor_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("ecart");
-    QTest::newRow("below the floor") << "0.4" << "0.6" << 6;
-    QTest::newRow("a fast lens is typed whole") << "0.95" << "0.95" << 9;
-    QTest::newRow("no integer part") << ".8" << ".8" << 8;
-    QTest::newRow("left unfinished") << "0." << "0.6" << 6;
-    QTest::newRow("not a number") << "abc" << "0.6bc" << 6;
+    QTest::newRow("below the floor") << "0.4"
+                                     << "0.6" << 6;
+    QTest::newRow("a fast lens is typed whole") << "0.95"
+                                                << "0.95" << 9;
+    QTest::newRow("no integer part") << ".8"
+                                     << ".8" << 8;
+    QTest::newRow("left unfinished") << "0."
+                                     << "0.6" << 6;
+    QTest::newRow("not a number") << "abc"
+                                  << "0.6bc" << 6;
 }
 
 void TestMainWindow::apertureFloor()
@@ -603,8 +610,7 @@ void TestMainWindow::cameraPictureFillsItsArea()
     int item = -1;
     for (int i = 0; i < w->PopupMenu1->count() && item < 0; ++i) {
         const QVariant tag = w->PopupMenu1->itemData(i);
-        if (tag.isValid()
-            && Module_engines.CameraProfilesList[tag.toInt()].picture.width() > w->Canvas9->width())
+        if (tag.isValid() && Module_engines.CameraProfilesList[tag.toInt()].picture.width() > w->Canvas9->width())
             item = i;
     }
     QVERIFY(item >= 0);
@@ -624,8 +630,8 @@ void TestMainWindow::fixedPicturesMatchTheScreen()
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(c->size()));
         QCOMPARE(shown.devicePixelRatio(), c->devicePixelRatioF());
     };
-    for (Canvas* c : {w->Canvas3, w->Canvas4, w->Canvas5, w->Canvas6, w->Canvas7, w->Canvas8, w->Canvas10,
-                      w->Canvas11, w->Canvas12, w->Canvas13, w->Canvas16, w->Canvas17, w->Canvas18, w->Canvas19})
+    for (Canvas* c : {w->Canvas3, w->Canvas4, w->Canvas5, w->Canvas6, w->Canvas7, w->Canvas8, w->Canvas10, w->Canvas11,
+                      w->Canvas12, w->Canvas13, w->Canvas16, w->Canvas17, w->Canvas18, w->Canvas19})
         fills(c, c->backdrop());
     for (CanvasButton* b : {w->ButNext, w->ButPrevious})
         fills(b, b->backdrop());
@@ -665,22 +671,34 @@ void TestMainWindow::accessibleNames_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("textIsValue");
-    QTest::newRow("focal box") << "ComboBox2" << "Focal length" << false;
-    QTest::newRow("aperture box") << "ComboBox1" << "Aperture" << false;
-    QTest::newRow("camera menu") << "PopupMenu1" << "Camera or sensor type" << false;
-    QTest::newRow("distance slider") << "CanvasSlider1" << "Focus distance in metres" << false;
+    QTest::newRow("focal box") << "ComboBox2"
+                               << "Focal length" << false;
+    QTest::newRow("aperture box") << "ComboBox1"
+                                  << "Aperture" << false;
+    QTest::newRow("camera menu") << "PopupMenu1"
+                                 << "Camera or sensor type" << false;
+    QTest::newRow("distance slider") << "CanvasSlider1"
+                                     << "Focus distance in metres" << false;
     // A result's name is its caption and the text shown, its units and signs in words.
-    QTest::newRow("hyperfocal") << "Label16" << "Hyperfocal distance: 18.52 metres" << true;
-    QTest::newRow("near limit") << "Label17" << "Near limit of sharpness: 5.59 metres" << true;
-    QTest::newRow("far limit") << "Label18" << "Far limit of sharpness: 14.08 metres" << true;
-    QTest::newRow("depth of field") << "Label19" << "Depth of field: 8.5 metres" << true;
-    QTest::newRow("depth in front") << "LabelEspaceAvant" << "Depth in front of the subject: 2.41 metres (28%)"
-                                    << true;
-    QTest::newRow("equivalent") << "factorFocale" << "24x36 equivalent focal length: about 50 millimetres" << true;
-    QTest::newRow("circle of confusion") << "Label12" << "Circle of confusion: 0.03 millimetres" << true;
+    QTest::newRow("hyperfocal") << "Label16"
+                                << "Hyperfocal distance: 18.52 metres" << true;
+    QTest::newRow("near limit") << "Label17"
+                                << "Near limit of sharpness: 5.59 metres" << true;
+    QTest::newRow("far limit") << "Label18"
+                               << "Far limit of sharpness: 14.08 metres" << true;
+    QTest::newRow("depth of field") << "Label19"
+                                    << "Depth of field: 8.5 metres" << true;
+    QTest::newRow("depth in front") << "LabelEspaceAvant"
+                                    << "Depth in front of the subject: 2.41 metres (28%)" << true;
+    QTest::newRow("equivalent") << "factorFocale"
+                                << "24x36 equivalent focal length: about 50 millimetres" << true;
+    QTest::newRow("circle of confusion") << "Label12"
+                                         << "Circle of confusion: 0.03 millimetres" << true;
     // Their own caption is not said twice.
-    QTest::newRow("crop factor") << "factorCrop" << "Crop factor: x1" << true;
-    QTest::newRow("real frame") << "Label_Cadre" << "Real frame: 3.84 metres by 5.76 metres" << true;
+    QTest::newRow("crop factor") << "factorCrop"
+                                 << "Crop factor: x1" << true;
+    QTest::newRow("real frame") << "Label_Cadre"
+                                << "Real frame: 3.84 metres by 5.76 metres" << true;
     QTest::newRow("angles") << "Label_Angle"
                             << "Angles of view: diagonal 46.8 degrees, vertical 27 degrees, horizontal 39.6 degrees"
                             << true;
@@ -772,16 +790,20 @@ void TestMainWindow::resultChangesAreSaid_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("said");
     const QList<int> right{Qt::Key_Right};
-    QTest::newRow("distance slider") << "CanvasSlider1" << "50" << false << right
+    QTest::newRow("distance slider") << "CanvasSlider1"
+                                     << "50" << false << right
                                      << "focus 8.1 metres, near 5.64 metres, far 14.4 metres, depth 8.76 metres";
     // A key held down: said once, for where it stopped.
-    QTest::newRow("key repeat") << "CanvasSlider1" << "50" << false << QList<int>(5, Qt::Key_Right)
+    QTest::newRow("key repeat") << "CanvasSlider1"
+                                << "50" << false << QList<int>(5, Qt::Key_Right)
                                 << "focus 8.5 metres, near 5.83 metres, far 15.71 metres, depth 9.89 metres";
-    QTest::newRow("feet") << "CanvasSlider1" << "50" << true << right
-                          << "focus 26.6 feet, near 18.5 feet, far 47.2 feet, depth 28.7 feet";
-    QTest::newRow("aperture dial") << "CanvasAperture" << "50" << false << right
+    QTest::newRow("feet") << "CanvasSlider1"
+                          << "50" << true << right << "focus 26.6 feet, near 18.5 feet, far 47.2 feet, depth 28.7 feet";
+    QTest::newRow("aperture dial") << "CanvasAperture"
+                                   << "50" << false << right
                                    << "f/4, near 5.78 metres, far 12.99 metres, depth 7.21 metres";
-    QTest::newRow("zoom slider") << "SliderFocalRange" << "24-70" << false << right
+    QTest::newRow("zoom slider") << "SliderFocalRange"
+                                 << "24-70" << false << right
                                  << "25 millimetres, near 2.93 metres, far infinity, depth infinity";
 }
 
@@ -869,8 +891,9 @@ void TestMainWindow::keysAndAssistiveTechnologyClick()
     QVERIFY(w->Back3D->isChecked());
     // Assistive technology's toggle switches it as a click does, pass and all.
     const qint64 sceneOff = w->Canvas1->backdrop().cacheKey();
-    QAccessible::queryAccessibleInterface(w->FlouEngine)->actionInterface()->doAction(
-        QAccessibleActionInterface::toggleAction());
+    QAccessible::queryAccessibleInterface(w->FlouEngine)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(w->FlouEngine->isChecked());
     QVERIFY(w->Canvas1->backdrop().cacheKey() != sceneOff);
 
@@ -901,16 +924,26 @@ void TestMainWindow::tabFollowsReadingOrder()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     // On the first page "Previous page" does nothing and is passed over.
-    const QList<QWidget*> order = {w->PdCcolor, w->Back3D, w->BackGround, w->FlouEngine, w->dynamicflou,
-                                   w->PopupMenu1, w->ComboBox2, w->ComboBox1, w->ButNext,
-                                   w->CanvasAperture, w->CanvasSlider1,
-                                   w->resultLabel(ResultLabel::Label22), w->resultLabel(ResultLabel::Label16)};
+    const QList<QWidget*> order = {w->PdCcolor,
+                                   w->Back3D,
+                                   w->BackGround,
+                                   w->FlouEngine,
+                                   w->dynamicflou,
+                                   w->PopupMenu1,
+                                   w->ComboBox2,
+                                   w->ComboBox1,
+                                   w->ButNext,
+                                   w->CanvasAperture,
+                                   w->CanvasSlider1,
+                                   w->resultLabel(ResultLabel::Label22),
+                                   w->resultLabel(ResultLabel::Label16)};
     w->PdCcolor->setFocus(Qt::TabFocusReason);
     for (QWidget* expected : order) {
         QWidget* focused = QApplication::focusWidget();
-        QVERIFY2(focused == expected || expected->isAncestorOf(focused),
-                 qPrintable(QStringLiteral("%1 has the focus instead of %2")
-                                .arg(focused ? focused->objectName() : QStringLiteral("nothing"), expected->objectName())));
+        QVERIFY2(
+            focused == expected || expected->isAncestorOf(focused),
+            qPrintable(QStringLiteral("%1 has the focus instead of %2")
+                           .arg(focused ? focused->objectName() : QStringLiteral("nothing"), expected->objectName())));
         QTest::keyClick(focused, Qt::Key_Tab);
     }
 }
@@ -990,8 +1023,7 @@ void TestMainWindow::calculatedCocInForce()
     focusAt(8.0);
     auto texts = [this] {
         return QStringList{w->Label12->text(), w->resultLabel(ResultLabel::Label16)->text(),
-                           w->resultLabel(ResultLabel::Label17)->text(),
-                           w->resultLabel(ResultLabel::Label18)->text()};
+                           w->resultLabel(ResultLabel::Label17)->text(), w->resultLabel(ResultLabel::Label18)->text()};
     };
     const QStringList zeiss{"0.03mm", "20.83m", "5.78m", "12.99m"};
     QCOMPARE(texts(), zeiss);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the locale named by TAVLOR_TEST_LOCALE (en_US when unset), as start-up
 // builds it: what every box that takes a number makes of a typed text (the value the pass
 // uses, the text shown), and the separator of the figures. ctest runs it in a point locale and
@@ -88,11 +89,11 @@ void TestMainWindowLocale::typedNumbers_data()
     QTest::addColumn<QString>("shown"); // the hyperfocal, focus-distance or CoC label
 
     // Each row: a point locale's value and text, then a comma locale's.
-    auto row = [this](const char* box, const char* typed, double pointUsed, const char* pointShown,
-                      double commaUsed, const char* commaShown) {
-        QTest::addRow("%s %s", box, typed) << QString::fromLatin1(box) << QString::fromUtf8(typed)
-                                           << (comma ? commaUsed : pointUsed)
-                                           << QString::fromUtf8(comma ? commaShown : pointShown);
+    auto row = [this](const char* box, const char* typed, double pointUsed, const char* pointShown, double commaUsed,
+                      const char* commaShown) {
+        QTest::addRow("%s %s", box, typed)
+            << QString::fromLatin1(box) << QString::fromUtf8(typed) << (comma ? commaUsed : pointUsed)
+            << QString::fromUtf8(comma ? commaShown : pointShown);
     };
     // From 50 mm at f/4 with a 0.03 mm CoC, focused at 8 m; the calculator's width is 36.
     row("focal", "1,5", 1, "0.83cm", 1, "0,83cm");
@@ -103,7 +104,7 @@ void TestMainWindowLocale::typedNumbers_data()
     row("aperture", "0,4", 0.6, "138.89m", 0.6, "138,89m"); // raised to the floor
     row("distance", "1,5", 15, "15.0m", 1.5, "1,5m");       // a point locale drops the comma
     row("distance", "1.5", 1.5, "1.5m", 1.5, "1,5m");
-    row("distance", "12,25", 8, "8.0m", 12.25, "12,25m");   // 1225 m is refused
+    row("distance", "12,25", 8, "8.0m", 12.25, "12,25m"); // 1225 m is refused
     row("CoC height", "1,5", 0.0249749558, "0.02497496mm", 0.0249869878, "0,02498699mm");
     row("CoC height", "24.5", 0.0301983029, "0.0301983mm", 0.0301983029, "0,0301983mm");
 }

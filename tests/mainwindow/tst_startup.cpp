@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up: over a profile table whose first camera has a built-in lens, and
 // over broken installations.
 #include "DataFolder.h"
@@ -78,16 +79,16 @@ void TestStartup::aBrokenInstallExplainsItselfOnce_data()
     QTest::newRow("the shipped profiles") << true << 0 << 0 << QString();
     QTest::newRow("an empty data folder")
         << false << 0 << 0 << QStringLiteral("No camera profile could be read.") + reinstall;
-    QTest::newRow("40 broken links")
-        << false << 40 << 0
-        << QStringLiteral("No camera profile could be read.\n\nThese 40 profile files cannot be "
-                          "read: ") +
-               names(QStringLiteral("link"), 0, 40) + reinstall;
-    QTest::newRow("300 profiles")
-        << false << 0 << 300
-        << QStringLiteral("The camera menu has room for 251 entries; these 49 profiles did not "
-                          "fit: ") +
-               names(QStringLiteral("p"), 251, 300);
+    QTest::newRow("40 broken links") << false << 40 << 0
+                                     << QStringLiteral(
+                                            "No camera profile could be read.\n\nThese 40 profile files cannot be "
+                                            "read: ") +
+                                            names(QStringLiteral("link"), 0, 40) + reinstall;
+    QTest::newRow("300 profiles") << false << 0 << 300
+                                  << QStringLiteral(
+                                         "The camera menu has room for 251 entries; these 49 profiles did not "
+                                         "fit: ") +
+                                         names(QStringLiteral("p"), 251, 300);
 }
 
 void TestStartup::aBrokenInstallExplainsItselfOnce()
@@ -126,9 +127,8 @@ void TestStartup::aBrokenInstallExplainsItselfOnce()
     QCOMPARE(recorder.events, QStringList{});
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // ... and then everything at once, and only once.
-    const QStringList once = message.isEmpty() ? QStringList{}
-                                               : QStringList{QStringLiteral("beep"),
-                                                             QStringLiteral("message:") + message};
+    const QStringList once =
+        message.isEmpty() ? QStringList{} : QStringList{QStringLiteral("beep"), QStringLiteral("message:") + message};
     QTRY_COMPARE(recorder.events, once);
     QTest::qWait(50);
     QCOMPARE(recorder.events, once);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that the installed program runs from there
 # with its data: every data file of the build tree, the desktop files and the icon are in
 # place, and bin/tavlor starts, finds share/tavlor beside it and opens its main window.

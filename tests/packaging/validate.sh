@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator on one file. Exits 77 (the test is skipped) when the validator is not
 # installed, so a machine without it says so instead of failing.
 # Usage: validate.sh <package that ships the tool> <tool> [arguments...] <file>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner beside the real main window, opened from its Tools menu: it follows the window's
 // passes, recomputes as its boxes are typed in, marks a bad entry without stopping the other
 // sections, changes the window only through Apply, follows the unit, and is reached and read
@@ -128,7 +129,8 @@ void TestPlanner::opensFromTheMenuWithTheWindowsState()
     QCOMPARE(p->solverLines[0]->text(), QStringLiteral("Focus at: 8.0m"));
     QCOMPARE(p->solverLines[1]->text(), QStringLiteral("Aperture needed: f/4.5"));
     QCOMPARE(p->box(PlannerBox::Background)->text(), QStringLiteral("16"));
-    QCOMPARE(p->blurLines[0]->text(), QStringLiteral("Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC"));
+    QCOMPARE(p->blurLines[0]->text(),
+             QStringLiteral("Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC"));
     // H = 18.52 m from 1 m to infinity: H/(2k) <= 1 at k = 10.
     QCOMPARE(p->stackShots->text(), QStringLiteral("Shots: 10"));
     QCOMPARE(p->stackTable->rowCount(), 10);
@@ -168,9 +170,16 @@ void TestPlanner::typingRecomputesItsSection_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("aperture");
     QTest::addColumn<bool>("diffractionNote");
-    QTest::newRow("1.5 m to infinity") << "1.5" << inf << "Focus at: 3.0m" << "Aperture needed: f/27.8" << true;
-    QTest::newRow("an empty far box") << "1.5" << "" << "Focus at: 3.0m" << "Aperture needed: f/27.8" << true;
-    QTest::newRow("3 m to 10 m") << "3" << "10" << "Focus at: 4.62m" << "Aperture needed: f/9.8" << false;
+    QTest::newRow("1.5 m to infinity") << "1.5" << inf << "Focus at: 3.0m"
+                                       << "Aperture needed: f/27.8" << true;
+    QTest::newRow("an empty far box") << "1.5"
+                                      << ""
+                                      << "Focus at: 3.0m"
+                                      << "Aperture needed: f/27.8" << true;
+    QTest::newRow("3 m to 10 m") << "3"
+                                 << "10"
+                                 << "Focus at: 4.62m"
+                                 << "Aperture needed: f/9.8" << false;
 }
 
 void TestPlanner::typingRecomputesItsSection()
@@ -242,16 +251,18 @@ void TestPlanner::applyRefusesAFocusOutsideTheSlider()
     typeInto(p->box(PlannerBox::Farthest), inf);
     QVERIFY(p->solverNotes->text().contains(QStringLiteral("Apply cannot set it")));
     QTest::mouseClick(p->applyButton, Qt::LeftButton);
-    QCOMPARE(recorder->events,
-             QStringList({"beep", "message:The focus distance 80.0m lies outside the distance slider's range, 40.0cm to "
-                                  "50.0m: nothing was changed."}));
+    QCOMPARE(
+        recorder->events,
+        QStringList({"beep", "message:The focus distance 80.0m lies outside the distance slider's range, 40.0cm to "
+                             "50.0m: nothing was changed."}));
     QCOMPARE(Module_engines.gDistance, 8.0);
     QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("4.5"));
     // A bad entry is refused as well.
     recorder->events.clear();
     typeInto(p->box(PlannerBox::Nearest), QStringLiteral("0"));
     QTest::mouseClick(p->applyButton, Qt::LeftButton);
-    QCOMPARE(recorder->events, QStringList({"beep", "message:Nothing to apply: The nearest sharp distance must be above 0."}));
+    QCOMPARE(recorder->events,
+             QStringList({"beep", "message:Nothing to apply: The nearest sharp distance must be above 0."}));
     QCOMPARE(Module_engines.gDistance, 8.0);
 }
 
@@ -272,7 +283,8 @@ void TestPlanner::followsTheUnit()
     QCOMPARE(p->box(PlannerBox::StackTo)->text(), QStringLiteral("x")); // a faulty text is left to be mended
     const auto unitLabels = [p](const char* unit) {
         const QList<QLabel*> labels = p->findChildren<QLabel*>();
-        return std::count_if(labels.begin(), labels.end(), [unit](QLabel* l) { return l->text() == QLatin1String(unit); });
+        return std::count_if(labels.begin(), labels.end(),
+                             [unit](QLabel* l) { return l->text() == QLatin1String(unit); });
     };
     QCOMPARE(unitLabels("m"), 0);
     QCOMPARE(unitLabels("ft"), 6);
@@ -295,7 +307,8 @@ void TestPlanner::keyboardAndAssistiveTechnology()
     Planner* p = open();
     QVERIFY(p);
     // Every output is read as its caption and its text.
-    for (QLabel* l : {p->diffractionLines[0], p->diffractionLines[3], p->solverLines[1], p->blurLines[1], p->stackShots})
+    for (QLabel* l :
+         {p->diffractionLines[0], p->diffractionLines[3], p->solverLines[1], p->blurLines[1], p->stackShots})
         QCOMPARE(accessibleName(l), l->text());
     QCOMPARE(accessibleName(p->box(PlannerBox::Nearest)), QStringLiteral("Nearest sharp distance"));
     QCOMPARE(accessibleName(p->box(PlannerBox::StackTo)), QStringLiteral("to"));
@@ -303,9 +316,14 @@ void TestPlanner::keyboardAndAssistiveTechnology()
     QVERIFY(QAccessible::queryAccessibleInterface(p->stackTable)->tableInterface());
 
     // Tab reaches every box and button, in reading order, and comes round.
-    QList<QWidget*> expected = {p->box(PlannerBox::Nearest), p->box(PlannerBox::Farthest), p->applyButton,
-                                p->box(PlannerBox::Background), p->box(PlannerBox::Foreground),
-                                p->box(PlannerBox::StackFrom), p->box(PlannerBox::StackTo), p->stackTable,
+    QList<QWidget*> expected = {p->box(PlannerBox::Nearest),
+                                p->box(PlannerBox::Farthest),
+                                p->applyButton,
+                                p->box(PlannerBox::Background),
+                                p->box(PlannerBox::Foreground),
+                                p->box(PlannerBox::StackFrom),
+                                p->box(PlannerBox::StackTo),
+                                p->stackTable,
                                 p->copyButton};
     p->box(PlannerBox::Nearest)->setFocus();
     QList<QWidget*> reached{QApplication::focusWidget()};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFormat.h"
 
 #include <QBuffer>
@@ -111,8 +112,7 @@ void TestProfileFormat::hundredths_data()
     QTest::newRow("leading zero decimal") << quint64(1305) << QStringLiteral("13.05");
     QTest::newRow("below one") << quint64(18) << QStringLiteral("0.18");
     QTest::newRow("zero") << quint64(0) << QStringLiteral("0");
-    QTest::newRow("largest") << std::numeric_limits<quint64>::max()
-                             << QStringLiteral("184467440737095516.15");
+    QTest::newRow("largest") << std::numeric_limits<quint64>::max() << QStringLiteral("184467440737095516.15");
 }
 
 void TestProfileFormat::hundredths()
@@ -200,21 +200,16 @@ void TestProfileFormat::blocks_data()
     const QByteArray png = pngBytes(testPicture());
     const QString none = QStringLiteral("no picture");
     const auto s = [](const char* text) { return QString::fromUtf8(text); };
-    QTest::newRow("hundredths forms")
-        << QByteArray("KROV/DATA0002" + index({{3, 4}, {4, 4}}) + "0DC00269")
-        << QStringList{{}, s("35.2"), s("6.17"), {}, none};
+    QTest::newRow("hundredths forms") << QByteArray("KROV/DATA0002" + index({{3, 4}, {4, 4}}) + "0DC00269")
+                                      << QStringList{{}, s("35.2"), s("6.17"), {}, none};
     QTest::newRow("hex block of any length")
-        << QByteArray("KROV/DATA0001" + index({{3, 2}}) + "60")
-        << QStringList{{}, s("0.96"), {}, {}, none};
+        << QByteArray("KROV/DATA0001" + index({{3, 2}}) + "60") << QStringList{{}, s("0.96"), {}, {}, none};
     QTest::newRow("hex field of length 0 reads as 0")
-        << QByteArray("KROV/DATA0002" + index({{2, 1}, {3, 0}}) + "A")
-        << QStringList{s("A"), s("0"), {}, {}, none};
-    QTest::newRow("utf-8 name")
-        << QByteArray("KROV/DATA0001" + index({{2, 8}}) + "Caf\xc3\xa9 \xce\xb1")
-        << QStringList{s("Caf\xc3\xa9 \xce\xb1"), {}, {}, {}, none};
-    QTest::newRow("picture")
-        << QByteArray("KROV/DATA0002" + index({{2, 1}, {16, int(png.size())}}) + "P" + png)
-        << QStringList{s("P"), {}, {}, {}, s("picture")};
+        << QByteArray("KROV/DATA0002" + index({{2, 1}, {3, 0}}) + "A") << QStringList{s("A"), s("0"), {}, {}, none};
+    QTest::newRow("utf-8 name") << QByteArray("KROV/DATA0001" + index({{2, 8}}) + "Caf\xc3\xa9 \xce\xb1")
+                                << QStringList{s("Caf\xc3\xa9 \xce\xb1"), {}, {}, {}, none};
+    QTest::newRow("picture") << QByteArray("KROV/DATA0002" + index({{2, 1}, {16, int(png.size())}}) + "P" + png)
+                             << QStringList{s("P"), {}, {}, {}, s("picture")};
     QTest::newRow("picture of length 0, later block follows")
         << QByteArray("KROV/DATA0003" + index({{2, 1}, {16, 0}, {17, 3}}) + "Pabc")
         << QStringList{s("P"), {}, {}, {}, none};
@@ -223,12 +218,10 @@ void TestProfileFormat::blocks_data()
         << QStringList{s("Abc"), {}, {}, s("50"), none};
     // Blocks: id 0 "0", id 1 "11", id 2 "N", id 8 "888", id 9 "35", id 13 "dddd".
     QTest::newRow("unknown ids 0, 1, 8, 13 skipped by length")
-        << QByteArray("KROV/DATA0006" + index({{0, 1}, {1, 2}, {2, 1}, {8, 3}, {9, 2}, {13, 4}})
-                      + "011N88835dddd")
+        << QByteArray("KROV/DATA0006" + index({{0, 1}, {1, 2}, {2, 1}, {8, 3}, {9, 2}, {13, 4}}) + "011N88835dddd")
         << QStringList{s("N"), {}, {}, s("35"), none};
     QTest::newRow("blocks start right after the index, whatever N says")
-        << QByteArray("KROV/DATA0002" + index({{2, 2}, {2, 2}}) + "Ok")
-        << QStringList{s("Ok"), {}, {}, {}, none};
+        << QByteArray("KROV/DATA0002" + index({{2, 2}, {2, 2}}) + "Ok") << QStringList{s("Ok"), {}, {}, {}, none};
 }
 
 void TestProfileFormat::blocks()
@@ -240,8 +233,7 @@ void TestProfileFormat::blocks()
     QCOMPARE(p.kind, QStringLiteral("sensor"));
     QCOMPARE(p.row, 3);
     const QStringList got{p.modelName, p.sensorHeightMm, p.sensorWidthMm, p.fixedFocal,
-                          p.picture.isNull() ? QStringLiteral("no picture")
-                                             : QStringLiteral("picture")};
+                          p.picture.isNull() ? QStringLiteral("no picture") : QStringLiteral("picture")};
     QCOMPARE(got, expected);
 }
 
@@ -364,23 +356,19 @@ void TestProfileFormat::corpus_data()
           QStringLiteral("5616")}},
         // Cut two bytes into the height block: the name is whole, the rest parses as far as it
         // goes.
-        {QStringLiteral("truncated-block"),
-         {l, QStringLiteral("Model XY"), QStringLiteral("0.09"), zero, {}, {}, {}}},
+        {QStringLiteral("truncated-block"), {l, QStringLiteral("Model XY"), QStringLiteral("0.09"), zero, {}, {}, {}}},
         // Cut inside the index: id 2 with a length of "00", nothing else.
         {QStringLiteral("truncated-index"), {l, {}, {}, {}, {}, {}, {}}},
         // N = FFFF: the blocks are read as index entries and the data starts past the end.
         {QStringLiteral("count-larger"), {l, {}, zero, zero, {}, {}, {}}},
         // The name claims FF bytes and swallows every later block.
-        {QStringLiteral("length-larger"),
-         {l, QStringLiteral("Model XY09600E1037445616"), zero, zero, {}, {}, {}}},
+        {QStringLiteral("length-larger"), {l, QStringLiteral("Model XY09600E1037445616"), zero, zero, {}, {}, {}}},
         {QStringLiteral("ffff-lengths"), {l, QStringLiteral("Big"), zero, {}, {}, {}, {}}},
-        {QStringLiteral("bad-hex"),
-         {l, QStringLiteral("Hex"), QStringLiteral("0.18"), zero, {}, {}, {}}},
+        {QStringLiteral("bad-hex"), {l, QStringLiteral("Hex"), QStringLiteral("0.18"), zero, {}, {}, {}}},
         // A count that is no number reads as 0 entries.
         {QStringLiteral("bad-count"), {l, {}, {}, {}, {}, {}, {}}},
         {QStringLiteral("duplicate-ids"), {l, QStringLiteral("Hello"), {}, {}, {}, {}, {}}},
-        {QStringLiteral("unknown-ids"),
-         {l, QStringLiteral("Name"), {}, {}, QStringLiteral("50"), {}, {}}},
+        {QStringLiteral("unknown-ids"), {l, QStringLiteral("Name"), {}, {}, QStringLiteral("50"), {}, {}}},
         {QStringLiteral("not-a-picture"), {l, QStringLiteral("Name"), {}, {}, {}, {}, {}}},
         {QStringLiteral("empty"), {u, {}, {}, {}, {}, {}, {}}},
         {QStringLiteral("short-magic"), {u, {}, {}, {}, {}, {}, {}}},

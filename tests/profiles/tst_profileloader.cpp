@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFolder.h"
 #include "EngineState.h"
 #include "ProfileFixtures.h"
@@ -38,11 +39,9 @@ void buildDataFolder(const QString& root, const QString& description)
             } else if (item.endsWith(QLatin1Char('/'))) {
                 QVERIFY(QDir(folder).mkdir(item.chopped(1)));
             } else if (item.startsWith(QLatin1Char('~'))) {
-                QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("gone")),
-                                    QDir(folder).filePath(name)));
+                QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("gone")), QDir(folder).filePath(name)));
             } else if (item.startsWith(QLatin1Char('|'))) {
-                QCOMPARE(::mkfifo(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0600),
-                         0);
+                QCOMPARE(::mkfifo(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0600), 0);
             } else {
                 writeProfile(folder, item, item);
             }
@@ -96,9 +95,8 @@ void TestProfileLoader::rowsAndSeparators_data()
     QTest::addColumn<QString>("folders");
     QTest::addColumn<QStringList>("rows");
 
-    const QStringList filmThenNum{QStringLiteral("argent:f1"), QStringLiteral("argent:f2"),
-                                  QStringLiteral("--"),        QStringLiteral("num:n1"),
-                                  QStringLiteral("num:n2"),    QStringLiteral("num:n3")};
+    const QStringList filmThenNum{QStringLiteral("argent:f1"), QStringLiteral("argent:f2"), QStringLiteral("--"),
+                                  QStringLiteral("num:n1"),    QStringLiteral("num:n2"),    QStringLiteral("num:n3")};
     QTest::newRow("no sensors folder") << QStringLiteral("film=f1,f2;num=n1,n2,n3") << filmThenNum;
     QTest::newRow("empty sensors folder adds no separator before the first rows")
         << QStringLiteral("sensors=;film=f1,f2;num=n1,n2,n3") << filmThenNum;
@@ -108,13 +106,11 @@ void TestProfileLoader::rowsAndSeparators_data()
                        QStringLiteral("num:n1")};
     QTest::newRow("hidden file takes no row")
         << QStringLiteral("num=.hidden,n1,n2,n3")
-        << QStringList{QStringLiteral("num:n1"), QStringLiteral("num:n2"),
-                       QStringLiteral("num:n3")};
+        << QStringList{QStringLiteral("num:n1"), QStringLiteral("num:n2"), QStringLiteral("num:n3")};
     QTest::newRow("items sorted by name")
         << QStringLiteral("sensors=b,a,C,10,9")
-        << QStringList{QStringLiteral("sensor:10"), QStringLiteral("sensor:9"),
-                       QStringLiteral("sensor:C"), QStringLiteral("sensor:a"),
-                       QStringLiteral("sensor:b")};
+        << QStringList{QStringLiteral("sensor:10"), QStringLiteral("sensor:9"), QStringLiteral("sensor:C"),
+                       QStringLiteral("sensor:a"), QStringLiteral("sensor:b")};
     QTest::newRow("other folders are not groups")
         << QStringLiteral("Sensors=x;extra=y;num=n1") << QStringList{QStringLiteral("num:n1")};
 }
@@ -134,12 +130,10 @@ void TestProfileLoader::failures_data()
 
     const QString one = QStringLiteral("This profile file cannot be read: ");
     QTest::newRow("a folder named like a profile")
-        << QStringLiteral("num=n1,n2/,n3")
-        << QStringList{QStringLiteral("num:n1"), QStringLiteral("num:n3")}
+        << QStringLiteral("num=n1,n2/,n3") << QStringList{QStringLiteral("num:n1"), QStringLiteral("num:n3")}
         << one + QStringLiteral("num/n2.") + kReinstall;
-    QTest::newRow("a link to nothing")
-        << QStringLiteral("film=f1,~f2") << QStringList{QStringLiteral("argent:f1")}
-        << one + QStringLiteral("film/f2.") + kReinstall;
+    QTest::newRow("a link to nothing") << QStringLiteral("film=f1,~f2") << QStringList{QStringLiteral("argent:f1")}
+                                       << one + QStringLiteral("film/f2.") + kReinstall;
     QTest::newRow("a named pipe does not hang the loader")
         << QStringLiteral("sensors=|p;num=n1") << QStringList{QStringLiteral("num:n1")}
         << one + QStringLiteral("sensors/p.") + kReinstall;
@@ -149,16 +143,13 @@ void TestProfileLoader::failures_data()
         << one + QStringLiteral("num/n2.") + kReinstall;
     QTest::newRow("every bad item in one report, loading goes on")
         << QStringLiteral("sensors=a/,b/,.h/;num=n1,~n2") << QStringList{QStringLiteral("num:n1")}
-        << QStringLiteral("These 3 profile files cannot be read: sensors/a, sensors/b, num/n2.") +
-               kReinstall;
+        << QStringLiteral("These 3 profile files cannot be read: sensors/a, sensors/b, num/n2.") + kReinstall;
     const QString none = QStringLiteral("No camera profile could be read.");
     QTest::newRow("no groups at all") << QString() << QStringList{} << none + kReinstall;
-    QTest::newRow("empty groups") << QStringLiteral("sensors=;film=;num=") << QStringList{}
-                                  << none + kReinstall;
+    QTest::newRow("empty groups") << QStringLiteral("sensors=;film=;num=") << QStringList{} << none + kReinstall;
     QTest::newRow("nothing readable")
         << QStringLiteral("film=~f1;num=!n1") << QStringList{QStringLiteral("?")}
-        << none + QStringLiteral("\n\nThese 2 profile files cannot be read: film/f1, num/n1.") +
-               kReinstall;
+        << none + QStringLiteral("\n\nThese 2 profile files cannot be read: film/f1, num/n1.") + kReinstall;
 }
 
 void TestProfileLoader::failures()
@@ -180,8 +171,7 @@ void TestProfileLoader::unreadableFile()
 
     loadDataProfile(data.path());
     QCOMPARE(tableSummary(), QStringList{QStringLiteral("num:n2")});
-    QCOMPARE(profileLoadReport(),
-             QStringLiteral("This profile file cannot be read: num/n1.") + kReinstall);
+    QCOMPARE(profileLoadReport(), QStringLiteral("This profile file cannot be read: num/n1.") + kReinstall);
 }
 
 void TestProfileLoader::stopsWhenTableIsFull_data()
@@ -200,10 +190,8 @@ void TestProfileLoader::stopsWhenTableIsFull_data()
         << 250 << 3 << 0 << QStringLiteral("--")
         << QStringLiteral("these 3 profiles did not fit: film/f000, film/f001, film/f002.");
     QTest::newRow("full to the row, later groups left out")
-        << 200 << 50 << 1 << QStringLiteral("argent:f049")
-        << QStringLiteral("this profile did not fit: num/n000.");
-    QTest::newRow("full to the row, nothing left")
-        << 200 << 50 << 0 << QStringLiteral("argent:f049") << QString();
+        << 200 << 50 << 1 << QStringLiteral("argent:f049") << QStringLiteral("this profile did not fit: num/n000.");
+    QTest::newRow("full to the row, nothing left") << 200 << 50 << 0 << QStringLiteral("argent:f049") << QString();
 }
 
 void TestProfileLoader::stopsWhenTableIsFull()
@@ -237,9 +225,7 @@ void TestProfileLoader::stopsWhenTableIsFull()
     QCOMPARE(rows.size(), EngineModule::kProfileRows);
     QCOMPARE(rows.last(), lastRow);
     QCOMPARE(profileLoadReport(),
-             leftOut.isEmpty()
-                 ? QString()
-                 : QStringLiteral("The camera menu has room for 251 entries; ") + leftOut);
+             leftOut.isEmpty() ? QString() : QStringLiteral("The camera menu has room for 251 entries; ") + leftOut);
 }
 
 void TestProfileLoader::findsDataFolderThroughResourcesFolder()
@@ -260,11 +246,10 @@ void TestProfileLoader::findsDataFolderThroughResourcesFolder()
     setResourcesFolderOverride(data.filePath(QStringLiteral("not-there")));
     RecordingFeedback recorder;
     loadDataProfile();
-    QCOMPARE(recorder.events,
-             (QStringList{QStringLiteral("beep"),
-                          QStringLiteral("message:Profiles folder is missing. Please, "
-                                         "re-install the software."),
-                          QStringLiteral("quit")}));
+    QCOMPARE(recorder.events, (QStringList{QStringLiteral("beep"),
+                                           QStringLiteral("message:Profiles folder is missing. Please, "
+                                                          "re-install the software."),
+                                           QStringLiteral("quit")}));
     QCOMPARE(Module_engines.gTotalCameraProfile, 0);
     QVERIFY(!Module_engines.CameraProfilesList[0].listed);
     QVERIFY(Module_engines.fnum.isEmpty());
@@ -272,8 +257,7 @@ void TestProfileLoader::findsDataFolderThroughResourcesFolder()
 
 void TestProfileLoader::noPathToTheProgram()
 {
-    QCOMPARE(g_eventsWithoutApplication,
-             QStringList{QStringLiteral("message:Unknown error [resources folder]")});
+    QCOMPARE(g_eventsWithoutApplication, QStringList{QStringLiteral("message:Unknown error [resources folder]")});
     QCOMPARE(g_rowsWithoutApplication, 0);
 
     // The folder variant's way of saying the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks over the profile data as the build writes it and the program loads it: every row of
 // the shipped tables, read back through the loader.
 
@@ -97,8 +98,7 @@ void TestShippedProfiles::fitsTheTable()
         if (!row(r).isSeparator() && (kinds.isEmpty() || kinds.last() != row(r).kind))
             kinds << row(r).kind;
     }
-    QCOMPARE(kinds, (QStringList{QStringLiteral("sensor"), QStringLiteral("argent"),
-                                 QStringLiteral("num")}));
+    QCOMPARE(kinds, (QStringList{QStringLiteral("sensor"), QStringLiteral("argent"), QStringLiteral("num")}));
 }
 
 void TestShippedProfiles::eachProfile_data()
@@ -136,12 +136,10 @@ void TestShippedProfiles::eachProfile()
         const double mismatch = (longPx / shortPx) / (longMm / shortMm) - 1;
         QVERIFY2(std::abs(mismatch) <= 0.03,
                  qPrintable(QStringLiteral("pixels %1 x %2 against %3 x %4 mm: %5 %")
-                                .arg(p.pixelsHeight, p.pixelsWidth, p.sensorHeightMm,
-                                     p.sensorWidthMm)
+                                .arg(p.pixelsHeight, p.pixelsWidth, p.sensorHeightMm, p.sensorWidthMm)
                                 .arg(mismatch * 100, 0, 'f', 1)));
     } else {
-        QVERIFY2(p.pixelsHeight.isEmpty() && p.pixelsWidth.isEmpty(),
-                 "formats give no pixel counts");
+        QVERIFY2(p.pixelsHeight.isEmpty() && p.pixelsWidth.isEmpty(), "formats give no pixel counts");
     }
 
     // The loader keeps the bytes; the picture is decoded when first asked for.
@@ -178,10 +176,14 @@ void TestShippedProfiles::twinsShareTheirFigures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("twin");
-    QTest::newRow("iPhone 17 Pro") << "Apple iPhone 17 Pro / 17 Pro Max" << "Apple iPhone 16 Pro / 16 Pro Max";
-    QTest::newRow("Pixel 7 Pro, sensor of the 8 Pro") << "Google Pixel 7 Pro / 7" << "Google Pixel 8 Pro / 8";
-    QTest::newRow("Galaxy S25 Ultra") << "Samsung Galaxy S25 Ultra" << "Samsung Galaxy S23 Ultra";
-    QTest::newRow("Leica SL3, sensor of the Q3") << "Leica SL3" << "Leica Q3";
+    QTest::newRow("iPhone 17 Pro") << "Apple iPhone 17 Pro / 17 Pro Max"
+                                   << "Apple iPhone 16 Pro / 16 Pro Max";
+    QTest::newRow("Pixel 7 Pro, sensor of the 8 Pro") << "Google Pixel 7 Pro / 7"
+                                                      << "Google Pixel 8 Pro / 8";
+    QTest::newRow("Galaxy S25 Ultra") << "Samsung Galaxy S25 Ultra"
+                                      << "Samsung Galaxy S23 Ultra";
+    QTest::newRow("Leica SL3, sensor of the Q3") << "Leica SL3"
+                                                 << "Leica Q3";
 }
 
 // Bodies with their own rows but the sensor of another give the same format and pixels: the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneFixture.h"
 
 #include "Assets.h"
@@ -86,8 +87,7 @@ QRect differences(const QImage& a, const QImage& b)
 
 // The pass drawn once in metres and, for feet, again after the switch, as choosing "Distances in
 // feet" does.
-void runPassIn(DistanceUnit unit, SceneFields& m, double distance,
-               const CameraProfile& profile = fullFrame())
+void runPassIn(DistanceUnit unit, SceneFields& m, double distance, const CameraProfile& profile = fullFrame())
 {
     runPass(m, distance, {}, profile);
     if (unit != DistanceUnit::Metres) {
@@ -221,11 +221,11 @@ private Q_SLOTS:
 
 void TestScene::zone_data()
 {
-    QTest::addColumn<double>("distance");       // metres, or from the hyperfocal distance
+    QTest::addColumn<double>("distance"); // metres, or from the hyperfocal distance
     QTest::addColumn<bool>("fromHyperfocal");
     QTest::addColumn<int>("nN");
     QTest::addColumn<int>("nF");
-    QTest::addColumn<int>("nearBox");           // the box's left edge; -1: centred on the limit
+    QTest::addColumn<int>("nearBox"); // the box's left edge; -1: centred on the limit
     QTest::addColumn<int>("farBox");
     QTest::addColumn<bool>("infinity");
     // 50 mm at f/4, CoC 0.03 mm; s = 318 / distance with the layout's sizes.
@@ -449,8 +449,8 @@ void TestScene::maskBlendIsExact()
     // Every grey level, over runs long and short and ramps that repeat values in twos, on
     // colours that stress the rounding. The target is twice as tall as the picture and the mask,
     // whose last row stands for the rows below; and the same blend mixing two pictures.
-    const QRgb colours[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(1, 128, 254), qRgb(200, 100, 50),
-                            qRgb(255, 0, 127), qRgb(17, 239, 96), qRgb(128, 129, 130)};
+    const QRgb colours[] = {qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(1, 128, 254),  qRgb(200, 100, 50),
+                            qRgb(255, 0, 127), qRgb(17, 239, 96),   qRgb(128, 129, 130)};
     const int n = 19; // runs of a uniform grey long enough for the wide path, and a tail
     auto grey = [](int level, int x, int y) {
         return static_cast<uchar>(y == 0 ? level : y == 1 ? (level + x) % 256 : (level + x / 2) % 256);
@@ -489,7 +489,8 @@ void TestScene::maskBlendIsExact()
         pictures::mixThroughMask(mixed, under, overPicture, 1, mask);
         for (int y = 0; y < mixed.height(); ++y) {
             for (int x = 0; x < n; ++x) {
-                const QRgb expected = over(overPicture.pixel(x, y + 1), under.pixel(x, y + 1), 255 - mask.scanLine(y)[x]);
+                const QRgb expected =
+                    over(overPicture.pixel(x, y + 1), under.pixel(x, y + 1), 255 - mask.scanLine(y)[x]);
                 QVERIFY2(mixed.pixel(x, y) == expected,
                          qPrintable(QStringLiteral("mixed, grey %1 x %2 y %3").arg(level).arg(x).arg(y)));
             }
@@ -509,15 +510,18 @@ void TestScene::realFrame_data()
     QTest::addColumn<double>("bc2");
     QTest::addColumn<QString>("label");
     const auto m = DistanceUnit::Metres;
-    QTest::newRow("full frame, 50 mm, 5 m") << m << "24" << "36" << 5.0 << 24 << 36 << 2.4 << 3.6
-                                            << "Real frame : 2.4m x 3.6m";
-    QTest::newRow("fractional sizes count in whole mm") << m << "15.6" << "23.5" << 5.0 << 15 << 23 << 1.5 << 2.3
-                                                        << "Real frame : 1.5m x 2.3m";
-    QTest::newRow("zero focus is drawn at 0.1 m") << m << "24" << "36" << 0.0 << 24 << 36 << 0.048 << 0.072
-                                                  << "Real frame : 4.8cm x 7.2cm";
+    QTest::newRow("full frame, 50 mm, 5 m") << m << "24"
+                                            << "36" << 5.0 << 24 << 36 << 2.4 << 3.6 << "Real frame : 2.4m x 3.6m";
+    QTest::newRow("fractional sizes count in whole mm")
+        << m << "15.6"
+        << "23.5" << 5.0 << 15 << 23 << 1.5 << 2.3 << "Real frame : 1.5m x 2.3m";
+    QTest::newRow("zero focus is drawn at 0.1 m")
+        << m << "24"
+        << "36" << 0.0 << 24 << 36 << 0.048 << 0.072 << "Real frame : 4.8cm x 7.2cm";
     // 2.4 m is 94.5 inches, 3.6 m is 11.81 feet.
     QTest::newRow("in feet: full frame, 50 mm, 5 m")
-        << DistanceUnit::Feet << "24" << "36" << 5.0 << 24 << 36 << 2.4 << 3.6 << "Real frame : 7' 10\" x 11.8'";
+        << DistanceUnit::Feet << "24"
+        << "36" << 5.0 << 24 << 36 << 2.4 << 3.6 << "Real frame : 7' 10\" x 11.8'";
 }
 
 void TestScene::realFrame()
@@ -757,10 +761,18 @@ void TestScene::coneAtHalfAWorld_data()
     QTest::addColumn<QString>("longSide");
     QTest::addColumn<QString>("focal");
     QTest::addColumn<bool>("straightUpAndDown"); // an angle of view of 180 degrees
-    QTest::newRow("focal 0") << "24" << "36" << "0" << true;
-    QTest::newRow("focal that is no number") << "24" << "36" << "abc" << true;
-    QTest::newRow("saturated sensor sides") << "184467440737095516.15" << "184467440737095516.15" << "50" << true;
-    QTest::newRow("no sensor and no focal: no angle at all") << "0" << "0" << "0" << false;
+    QTest::newRow("focal 0") << "24"
+                             << "36"
+                             << "0" << true;
+    QTest::newRow("focal that is no number") << "24"
+                                             << "36"
+                                             << "abc" << true;
+    QTest::newRow("saturated sensor sides") << "184467440737095516.15"
+                                            << "184467440737095516.15"
+                                            << "50" << true;
+    QTest::newRow("no sensor and no focal: no angle at all") << "0"
+                                                             << "0"
+                                                             << "0" << false;
 }
 
 void TestScene::coneAtHalfAWorld()
@@ -800,11 +812,16 @@ void TestScene::viewfinder_data()
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<int>("subjectTop");
     QTest::addColumn<int>("subjectHeight");
-    QTest::newRow("full frame, 50 mm, 5 m") << "24" << "36" << "50" << 5.0 << QRect(14, 0, 187, 125) << 33 << 91;
+    QTest::newRow("full frame, 50 mm, 5 m") << "24"
+                                            << "36"
+                                            << "50" << 5.0 << QRect(14, 0, 187, 125) << 33 << 91;
     QTest::newRow("100 mm: taller than the frame, cut at the bottom")
-        << "24" << "36" << "100" << 5.0 << QRect(14, 0, 187, 125) << 0 << 182;
-    QTest::newRow("16:9: limited by the canvas width") << "9" << "16" << "50" << 5.0 << QRect(0, 0, 216, 121) << 0
-                                                       << 243;
+        << "24"
+        << "36"
+        << "100" << 5.0 << QRect(14, 0, 187, 125) << 0 << 182;
+    QTest::newRow("16:9: limited by the canvas width") << "9"
+                                                       << "16"
+                                                       << "50" << 5.0 << QRect(0, 0, 216, 121) << 0 << 243;
 }
 
 void TestScene::viewfinder()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CameraSelection.h"
 #include "CocModes.h"
 #include "EngineState.h"
@@ -91,10 +92,22 @@ void TestSelection::cocModes_data()
     QTest::addColumn<double>("coc");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("Zeiss, digital 36x24") << "num" << "24" << "36" << 0 << 0.03 << "0.03mm" << "Zeiss Formula";
-    QTest::newRow("alternative, 6000 px") << "num" << "24" << "36" << 1 << 0.006 << "0.006mm" << "Alternative CoC";
-    QTest::newRow("pixels, 24 Mpx") << "num" << "24" << "36" << 2 << 0.009 << "0.009mm" << "Pixel CoC";
-    QTest::newRow("Zeiss, APS-C counts whole mm") << "num" << "15.7" << "23.6" << 0 << 0.019 << "0.019mm" << "Zeiss Formula";
+    QTest::newRow("Zeiss, digital 36x24") << "num"
+                                          << "24"
+                                          << "36" << 0 << 0.03 << "0.03mm"
+                                          << "Zeiss Formula";
+    QTest::newRow("alternative, 6000 px") << "num"
+                                          << "24"
+                                          << "36" << 1 << 0.006 << "0.006mm"
+                                          << "Alternative CoC";
+    QTest::newRow("pixels, 24 Mpx") << "num"
+                                    << "24"
+                                    << "36" << 2 << 0.009 << "0.009mm"
+                                    << "Pixel CoC";
+    QTest::newRow("Zeiss, APS-C counts whole mm") << "num"
+                                                  << "15.7"
+                                                  << "23.6" << 0 << 0.019 << "0.019mm"
+                                                  << "Zeiss Formula";
 }
 
 void TestSelection::cocModes()
@@ -203,17 +216,32 @@ void TestSelection::formatAndPixels_data()
     QTest::addColumn<QString>("pixelsB");
     QTest::addColumn<QString>("infos");
     QTest::addColumn<double>("resoWidth");
-    const QString fullFrame = QStringLiteral(
-        "Model : Camera\nFormat : 24 x 36 mm\nPixels Size : 21.03MP\n"
-        "Definition : 3744 x 5616 pixels\nPhotosites : 6.41\u00B5m \u2248 6.41\u00B5m\n");
-    QTest::newRow("sides and pixels in order") << "24" << "36" << "3744" << "5616" << fullFrame << 5616.0;
-    QTest::newRow("sides and pixels swapped") << "36" << "24" << "5616" << "3744" << fullFrame << 5616.0;
-    const QString noPixels = QStringLiteral(
-        "Model : Camera\nFormat : 15 x 23 mm\nPixels Size : --\nDefinition : --\nPhotosites : --\n");
-    QTest::newRow("APS-C without pixels") << "23.6" << "15.7" << "" << "" << noPixels << 0.0;
-    QTest::newRow("one pixel count only") << "15.7" << "23.6" << "6000" << "" << noPixels << 0.0;
+    const QString fullFrame =
+        QStringLiteral("Model : Camera\nFormat : 24 x 36 mm\nPixels Size : 21.03MP\n"
+                       "Definition : 3744 x 5616 pixels\nPhotosites : 6.41\u00B5m \u2248 6.41\u00B5m\n");
+    QTest::newRow("sides and pixels in order") << "24"
+                                               << "36"
+                                               << "3744"
+                                               << "5616" << fullFrame << 5616.0;
+    QTest::newRow("sides and pixels swapped") << "36"
+                                              << "24"
+                                              << "5616"
+                                              << "3744" << fullFrame << 5616.0;
+    const QString noPixels =
+        QStringLiteral("Model : Camera\nFormat : 15 x 23 mm\nPixels Size : --\nDefinition : --\nPhotosites : --\n");
+    QTest::newRow("APS-C without pixels") << "23.6"
+                                          << "15.7"
+                                          << ""
+                                          << "" << noPixels << 0.0;
+    QTest::newRow("one pixel count only") << "15.7"
+                                          << "23.6"
+                                          << "6000"
+                                          << "" << noPixels << 0.0;
     QTest::newRow("small sensor pitch from exact sides")
-        << "4.55" << "6.17" << "3456" << "4608"
+        << "4.55"
+        << "6.17"
+        << "3456"
+        << "4608"
         << "Model : Camera\nFormat : 4 x 6 mm\nPixels Size : 15.93MP\nDefinition : 3456 x 4608 pixels\n"
            "Photosites : 1.32\u00B5m \u2248 1.34\u00B5m\n"
         << 4608.0;
@@ -311,10 +339,10 @@ void TestSelection::namesOfASharedRow_data()
     QTest::newRow("three bodies") << "Google Pixel 9 Pro / 9 Pro XL / 9" << makers
                                   << QStringList{"Google Pixel 9 Pro", "Google Pixel 9 Pro XL", "Google Pixel 9"};
     QTest::newRow("model without digits") << "Nikon Zf / Z5 II" << makers << QStringList{"Nikon Zf", "Nikon Z5 II"};
-    QTest::newRow("another maker stands whole") << "Olympus Tough TG-6 / OM System TG-7" << makers
-                                                << QStringList{"Olympus Tough TG-6", "OM System TG-7"};
-    QTest::newRow("a slash without spaces") << "Polaroid 600/i-Type/SX-70 79 x 79" << makers
-                                            << QStringList{"Polaroid 600/i-Type/SX-70 79 x 79"};
+    QTest::newRow("another maker stands whole")
+        << "Olympus Tough TG-6 / OM System TG-7" << makers << QStringList{"Olympus Tough TG-6", "OM System TG-7"};
+    QTest::newRow("a slash without spaces")
+        << "Polaroid 600/i-Type/SX-70 79 x 79" << makers << QStringList{"Polaroid 600/i-Type/SX-70 79 x 79"};
 }
 
 // A row shared by several bodies is found by each of them, written in full.

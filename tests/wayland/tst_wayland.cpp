@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its secondary windows as a Wayland compositor (weston) sees them: what the
 // title bar's Maximize does, where the popups land, whose windows the splash and the About box
 // are. A protocol error ends the process, so a test that goes on has survived it.

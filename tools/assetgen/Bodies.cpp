@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Illustrations of the camera types for the picture page of the camera panel (139 x 111,
 // transparent, and the same drawing at twice the pixels for dense screens): most bodies seen
 // from the front in the dark metal of the dial, with a soft shadow to set them on the panel.
@@ -20,7 +21,8 @@ constexpr int kH = 111;
 const QColor kBlack(0x26, 0x27, 0x2a);
 const QColor kSilver(0xb9, 0xbc, 0xc1);
 
-QPainterPath rounded(const QRectF& r, double radius) {
+QPainterPath rounded(const QRectF& r, double radius)
+{
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
     return p;
@@ -28,7 +30,8 @@ QPainterPath rounded(const QRectF& r, double radius) {
 
 // A soft shadow blurred at the picture's own pixels, so the 2x drawing gets a shadow as fine as
 // its edges. The painter carries only a scale.
-void shadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha) {
+void shadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha)
+{
     const double s = p.worldTransform().m11();
     p.save();
     p.resetTransform();
@@ -36,14 +39,16 @@ void shadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur,
     p.restore();
 }
 
-void groundShadow(QPainter& p, double x0, double x1, double y) {
+void groundShadow(QPainter& p, double x0, double x1, double y)
+{
     QPainterPath s;
     s.addEllipse(QPointF((x0 + x1) / 2, y), (x1 - x0) / 2, 4);
     shadow(p, s, QPointF(0, 0), 3, 120);
 }
 
 // Fills a part of the body with a metal finish lit from above, and a crisp edge.
-void metal(QPainter& p, const QPainterPath& shape, const QColor& base) {
+void metal(QPainter& p, const QPainterPath& shape, const QColor& base)
+{
     const QRectF b = shape.boundingRect();
     QLinearGradient g(0, b.top(), 0, b.bottom());
     g.setColorAt(0, base.lighter(150));
@@ -56,7 +61,8 @@ void metal(QPainter& p, const QPainterPath& shape, const QColor& base) {
 }
 
 // The pebbled covering of the lower body: a fine pattern of dots.
-void leather(QPainter& p, const QPainterPath& area, std::uint64_t seed) {
+void leather(QPainter& p, const QPainterPath& area, std::uint64_t seed)
+{
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
     const QRectF b = area.boundingRect();
@@ -65,14 +71,14 @@ void leather(QPainter& p, const QPainterPath& area, std::uint64_t seed) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < int(b.width() * b.height() / 6); ++i) {
         p.setBrush(rng.uniform() < 0.5 ? QColor(255, 255, 255, 16) : QColor(0, 0, 0, 70));
-        p.drawEllipse(QPointF(rng.uniform(b.left(), b.right()), rng.uniform(b.top(), b.bottom())),
-                      0.7, 0.7);
+        p.drawEllipse(QPointF(rng.uniform(b.left(), b.right()), rng.uniform(b.top(), b.bottom())), 0.7, 0.7);
     }
     p.restore();
 }
 
 // A lens seen from the front: barrel, grip ring, and coated glass with a window's glint.
-void lens(QPainter& p, QPointF c, double r, bool chrome = false) {
+void lens(QPainter& p, QPointF c, double r, bool chrome = false)
+{
     QPainterPath outer;
     outer.addEllipse(c, r, r);
     shadow(p, outer, QPointF(0, 1.5), 2, 150);
@@ -112,13 +118,15 @@ void lens(QPainter& p, QPointF c, double r, bool chrome = false) {
     p.drawEllipse(c + QPointF(-g * 0.38, -g * 0.42), g * 0.16, g * 0.1);
 }
 
-void button(QPainter& p, QPointF c, double rx, double ry, const QColor& col) {
+void button(QPainter& p, QPointF c, double rx, double ry, const QColor& col)
+{
     QPainterPath s;
     s.addEllipse(c, rx, ry);
     metal(p, s, col);
 }
 
-void window(QPainter& p, const QRectF& r) {
+void window(QPainter& p, const QRectF& r)
+{
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, QColor(0x6c, 0x7e, 0x95));
     g.setColorAt(0.5, QColor(0x1c, 0x22, 0x2c));
@@ -128,7 +136,8 @@ void window(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(r, 1.5, 1.5);
 }
 
-void dslr(QPainter& p) {
+void dslr(QPainter& p)
+{
     groundShadow(p, 14, 126, 100);
     QPainterPath prism;
     prism.moveTo(49, 36);
@@ -154,7 +163,8 @@ void dslr(QPainter& p) {
 
 // One section of a lens barrel seen from the side: a cylinder lit from above, from x0 to x1,
 // of half-height r around the axis at y.
-void barrel(QPainter& p, double x0, double x1, double y, double r, const QColor& base) {
+void barrel(QPainter& p, double x0, double x1, double y, double r, const QColor& base)
+{
     const QRectF side(x0, y - r, x1 - x0, 2 * r);
     QLinearGradient g(0, side.top(), 0, side.bottom());
     g.setColorAt(0, base.lighter(125));
@@ -168,7 +178,8 @@ void barrel(QPainter& p, double x0, double x1, double y, double r, const QColor&
 
 // A superzoom from the side, its lens run out to the long end: the barrel in three
 // telescoping sections in front of a small body with a grip and an eye-level finder.
-void bridge(QPainter& p) {
+void bridge(QPainter& p)
+{
     groundShadow(p, 10, 128, 99);
     // The finder hump with its eyecup at the back, and the pop-up flash in front of it.
     QPainterPath hump;
@@ -188,7 +199,7 @@ void bridge(QPainter& p) {
     const QPainterPath grip = rounded(QRectF(74, 38, 18, 58), 8);
     metal(p, grip, kBlack.darker(110));
     leather(p, rounded(QRectF(76, 48, 14, 46), 6), 43);
-    button(p, QPointF(83, 36), 6, 2, kBlack.lighter(140)); // shutter release
+    button(p, QPointF(83, 36), 6, 2, kBlack.lighter(140));               // shutter release
     metal(p, rounded(QRectF(100, 31, 14, 5), 1.5), kBlack.lighter(125)); // mode dial
     // The barrel: the fixed base, the zoom ring, then two extending tubes and the front ring.
     shadow(p, rounded(QRectF(10, 42, 66, 44), 3), QPointF(0, 1.5), 2, 140);
@@ -222,7 +233,8 @@ void bridge(QPainter& p) {
 }
 
 // A phone seen from the back, standing: the camera island with its three lenses says what it is.
-void phone(QPainter& p) {
+void phone(QPainter& p)
+{
     groundShadow(p, 40, 100, 104);
     const QRectF frame(43, 6, 54, 98);
     shadow(p, rounded(frame, 10), QPointF(0, 1.5), 2, 140);
@@ -278,7 +290,8 @@ void phone(QPainter& p) {
 
 // An instant camera: a rounded body in a light finish, the big lens in front, and a print
 // coming out of the slot on top.
-void instant(QPainter& p) {
+void instant(QPainter& p)
+{
     groundShadow(p, 20, 120, 99);
     // The print, drawn first so that the body covers its lower part.
     const QRectF print(46, 6, 48, 40);
@@ -296,8 +309,8 @@ void instant(QPainter& p) {
     p.drawRect(image);
     QPainterPath hills;
     hills.moveTo(image.left(), image.top() + 24);
-    hills.cubicTo(image.left() + 10, image.top() + 16, image.left() + 20, image.top() + 26,
-                  image.left() + 30, image.top() + 20);
+    hills.cubicTo(image.left() + 10, image.top() + 16, image.left() + 20, image.top() + 26, image.left() + 30,
+                  image.top() + 20);
     hills.lineTo(image.right(), image.top() + 22);
     hills.lineTo(image.right(), image.bottom());
     hills.lineTo(image.left(), image.bottom());
@@ -332,7 +345,8 @@ void instant(QPainter& p) {
     lens(p, QPointF(70, 66), 19);
 }
 
-void mirrorless(QPainter& p) {
+void mirrorless(QPainter& p)
+{
     groundShadow(p, 16, 124, 98);
     const QPainterPath hump = rounded(QRectF(52, 22, 38, 20), 5);
     metal(p, hump, kBlack);
@@ -347,7 +361,8 @@ void mirrorless(QPainter& p) {
     lens(p, QPointF(74, 64), 25);
 }
 
-void rangefinder(QPainter& p) {
+void rangefinder(QPainter& p)
+{
     groundShadow(p, 10, 130, 94);
     const QPainterPath body = rounded(QRectF(10, 34, 120, 54), 7);
     metal(p, body, kSilver);
@@ -364,7 +379,8 @@ void rangefinder(QPainter& p) {
     lens(p, QPointF(60, 70), 21, true);
 }
 
-void mediumFormat(QPainter& p) {
+void mediumFormat(QPainter& p)
+{
     groundShadow(p, 28, 112, 101);
     const QPainterPath hood = rounded(QRectF(34, 8, 72, 18), 3);
     metal(p, hood, kBlack);
@@ -379,7 +395,8 @@ void mediumFormat(QPainter& p) {
     lens(p, QPointF(70, 66), 31, false);
 }
 
-void compact(QPainter& p) {
+void compact(QPainter& p)
+{
     groundShadow(p, 20, 120, 92);
     const QPainterPath body = rounded(QRectF(20, 38, 100, 50), 11);
     metal(p, body, QColor(0x4a, 0x4d, 0x53));
@@ -394,7 +411,8 @@ void compact(QPainter& p) {
     lens(p, QPointF(76, 65), 18, true);
 }
 
-void sensor(QPainter& p) {
+void sensor(QPainter& p)
+{
     groundShadow(p, 26, 114, 102);
     // Ceramic package with gold contacts, the die with its faint grid and colour glints.
     const QPainterPath package = rounded(QRectF(24, 14, 92, 84), 4);
@@ -426,7 +444,8 @@ void sensor(QPainter& p) {
     p.fillRect(die, glint);
 }
 
-void film(QPainter& p) {
+void film(QPainter& p)
+{
     groundShadow(p, 18, 130, 100);
     // A 35 mm strip unrolled from its cassette.
     const QRectF strip(56, 40, 76, 44);
@@ -473,14 +492,16 @@ void film(QPainter& p) {
 
 } // namespace
 
-QStringList bodyKinds() {
+QStringList bodyKinds()
+{
     return {QStringLiteral("sensor"),     QStringLiteral("film"),        QStringLiteral("dslr"),
             QStringLiteral("mirrorless"), QStringLiteral("rangefinder"), QStringLiteral("medium"),
             QStringLiteral("compact"),    QStringLiteral("bridge"),      QStringLiteral("phone"),
             QStringLiteral("instant")};
 }
 
-QImage bodyIllustration(const QString& kind, int scale) {
+QImage bodyIllustration(const QString& kind, int scale)
+{
     QImage img = transparentImage(kW * scale, kH * scale);
     QPainter p(&img);
     antialiased(p);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own surfaces: its background, the dark panels, the frame around the scene and
 // ruler with its mask, the ruler's strip, the bubble's background and the splash with its mask.
 
@@ -17,7 +18,8 @@ constexpr int kSceneH = 175;
 constexpr int kFrameH = 229;
 constexpr double kFrameRadius = 9;
 
-QPainterPath frameShape() {
+QPainterPath frameShape()
+{
     QPainterPath p;
     p.addRoundedRect(QRectF(0, 0, kFrameW, kFrameH), kFrameRadius, kFrameRadius);
     return p;
@@ -27,7 +29,8 @@ QPainterPath frameShape() {
 const QPointF kEmblemCentre(116, 125);
 constexpr double kEmblemRadius = 112;
 
-QPainterPath splashShape() {
+QPainterPath splashShape()
+{
     QPainterPath card;
     card.addRoundedRect(QRectF(0, 28, 567, 204), 16, 16);
     QPainterPath emblem;
@@ -35,7 +38,8 @@ QPainterPath splashShape() {
     return card.united(emblem);
 }
 
-QImage maskOf(int w, int h, const QPainterPath& shape) {
+QImage maskOf(int w, int h, const QPainterPath& shape)
+{
     // Grey levels: black where the picture shows, white where it is transparent.
     QImage img(int(std::lround(w * density())), int(std::lround(h * density())), QImage::Format_Grayscale8);
     img.setDevicePixelRatio(density());
@@ -48,7 +52,8 @@ QImage maskOf(int w, int h, const QPainterPath& shape) {
 
 } // namespace
 
-QImage windowBackground() {
+QImage windowBackground()
+{
     const int w = 892, h = 740;
     QImage img = opaqueImage(w, h, theme::window);
     QPainter p(&img);
@@ -61,7 +66,8 @@ QImage windowBackground() {
     return img;
 }
 
-QImage panelBackground() {
+QImage panelBackground()
+{
     const int w = 271, h = 161;
     QImage img = transparentImage(w, h);
     QPainter p(&img);
@@ -86,7 +92,8 @@ QImage panelBackground() {
     return img;
 }
 
-QImage screenFrame() {
+QImage screenFrame()
+{
     // A recessed screen: a dark edge and an inner shadow all round, and a groove between the
     // scene and the ruler. The inside is transparent so both stay visible.
     QImage img = transparentImage(kFrameW, kFrameH);
@@ -101,8 +108,7 @@ QImage screenFrame() {
                           std::max(1.0, kFrameRadius - i), std::max(1.0, kFrameRadius - i));
     }
     p.setPen(QPen(QColor(0, 0, 0, 190), 1));
-    p.drawRoundedRect(QRectF(0.5, 0.5, kFrameW - 1, kFrameH - 1), kFrameRadius - 0.5,
-                      kFrameRadius - 0.5);
+    p.drawRoundedRect(QRectF(0.5, 0.5, kFrameW - 1, kFrameH - 1), kFrameRadius - 0.5, kFrameRadius - 0.5);
     // The groove: the ruler's first row dark, a glint under it and a short shadow below.
     p.setPen(Qt::NoPen);
     p.fillRect(QRect(1, kSceneH, kFrameW - 2, 1), QColor(0, 0, 0, 200));
@@ -118,11 +124,10 @@ QImage screenFrame() {
     return img;
 }
 
-QImage screenFrameMask() {
-    return maskOf(kFrameW, kFrameH, frameShape());
-}
+QImage screenFrameMask() { return maskOf(kFrameW, kFrameH, frameShape()); }
 
-QImage rulerBackground() {
+QImage rulerBackground()
+{
     // A dark strip for the white ticks, with a faint brushed grain.
     const int w = 836, h = 54;
     QImage img = opaqueImage(w, h, theme::panel);
@@ -131,15 +136,15 @@ QImage rulerBackground() {
         const QColor base = mix(QColor(0x2e, 0x2e, 0x30), QColor(0x1d, 0x1d, 0x1e), double(y) / h);
         for (int x = 0; x < w; ++x) {
             const double grain = (fbm2(x / 40.0, y * 2.0, 61, 3) - 0.5) * 10;
-            line[x] = qRgb(std::clamp(int(base.red() + grain), 0, 255),
-                           std::clamp(int(base.green() + grain), 0, 255),
+            line[x] = qRgb(std::clamp(int(base.red() + grain), 0, 255), std::clamp(int(base.green() + grain), 0, 255),
                            std::clamp(int(base.blue() + grain), 0, 255));
         }
     }
     return img;
 }
 
-QImage bubbleBackground() {
+QImage bubbleBackground()
+{
     // The popup is always shown above its label with the arrow down, so the rim follows that
     // shape: the rounded body inset by 15 and the arrow to the middle of the bottom edge.
     const int w = 184, h = 100;
@@ -166,7 +171,8 @@ QImage bubbleBackground() {
     return img;
 }
 
-QImage splash() {
+QImage splash()
+{
     const int w = 567, h = 250;
     QImage img = opaqueImage(w, h, theme::window);
     QPainter p(&img);
@@ -208,8 +214,7 @@ QImage splash() {
         const double a = i * 2.5 * M_PI / 180.0;
         const double lit = 0.5 + 0.5 * std::cos(a - 225 * M_PI / 180.0);
         p.setPen(QPen(QColor(255, 255, 255, int(14 + 40 * lit)), 1.1));
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 100.0,
-                   c + QPointF(std::cos(a), std::sin(a)) * 109.0);
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 100.0, c + QPointF(std::cos(a), std::sin(a)) * 109.0);
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x6a, 0x6b, 0x6e), 1.5));
@@ -244,8 +249,6 @@ QImage splash() {
     return img;
 }
 
-QImage splashMask() {
-    return maskOf(567, 250, splashShape());
-}
+QImage splashMask() { return maskOf(567, 250, splashShape()); }
 
 } // namespace assetgen

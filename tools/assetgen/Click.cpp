@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toggle click: a short mechanical tick, synthesised. A sharp noise transient for the
 // contact, a damped high ring for the plastic and a softer low thump for the body, 40 ms in
 // all, at 44.1 kHz, 16-bit mono.
@@ -13,13 +14,15 @@
 namespace assetgen {
 namespace {
 
-void put16(QByteArray& b, quint16 v) {
+void put16(QByteArray& b, quint16 v)
+{
     char c[2];
     qToLittleEndian(v, c);
     b.append(c, 2);
 }
 
-void put32(QByteArray& b, quint32 v) {
+void put32(QByteArray& b, quint32 v)
+{
     char c[4];
     qToLittleEndian(v, c);
     b.append(c, 4);
@@ -27,7 +30,8 @@ void put32(QByteArray& b, quint32 v) {
 
 } // namespace
 
-QByteArray clickWav() {
+QByteArray clickWav()
+{
     const int rate = 44100;
     const int count = rate * 40 / 1000;
     std::vector<double> s(size_t(count), 0.0);

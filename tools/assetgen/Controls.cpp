@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the custom controls are drawn from: the distance slider (track 800 wide, cursor
 // 32 wide so that its centre sits under the pointer, hyperfocal pointers), the on/off switch
 // (knob 18 narrower than its track: it sits at x 0, 9 or 18) and the panel's paging buttons.
@@ -9,7 +10,8 @@
 
 namespace assetgen {
 
-QImage sliderTrack() {
+QImage sliderTrack()
+{
     // The scale runs from x 30 to 770; the control draws its metre marks from y 34 to 40, the
     // pointers at y 8 and 25, so the groove lies between them.
     const int w = 800, h = 40;
@@ -24,12 +26,12 @@ QImage sliderTrack() {
     p.setBrush(fill);
     p.drawRoundedRect(groove, 3.5, 3.5);
     p.setPen(QPen(QColor(255, 255, 255, 34), 1));
-    p.drawLine(QPointF(groove.left() + 4, groove.bottom() + 1),
-               QPointF(groove.right() - 4, groove.bottom() + 1));
+    p.drawLine(QPointF(groove.left() + 4, groove.bottom() + 1), QPointF(groove.right() - 4, groove.bottom() + 1));
     return img;
 }
 
-QImage sliderCursor() {
+QImage sliderCursor()
+{
     // A metal knob with a red line at its centre: the same red as the subject line of the scene,
     // standing for the focus distance.
     const int w = 32, h = 40;
@@ -54,7 +56,8 @@ QImage sliderCursor() {
     return img;
 }
 
-QImage hyperfocalPointer(bool above) {
+QImage hyperfocalPointer(bool above)
+{
     // Amber like the hyperfocal marks elsewhere; the tip points at the track.
     const int w = 11, h = 8;
     QImage img = transparentImage(w, h);
@@ -71,7 +74,8 @@ QImage hyperfocalPointer(bool above) {
     return img;
 }
 
-QImage toggleTrack() {
+QImage toggleTrack()
+{
     // The knob covers the left half when the switch is on and the right half when it is off, so
     // what shows is the state: amber with a bar for on, dark with a ring for off.
     const int w = 40, h = 20;
@@ -102,7 +106,8 @@ QImage toggleTrack() {
     return img;
 }
 
-QImage toggleKnob() {
+QImage toggleKnob()
+{
     const int w = 22, h = 20;
     QImage img = transparentImage(w, h);
     QPainter p(&img);
@@ -119,7 +124,8 @@ QImage toggleKnob() {
     return img;
 }
 
-QImage pagingButton(bool next, ButtonState state) {
+QImage pagingButton(bool next, ButtonState state)
+{
     const int w = 28, h = 40;
     QImage img = transparentImage(w, h);
     QPainter p(&img);

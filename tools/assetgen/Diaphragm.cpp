@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The aperture dial: a lens diaphragm seen from the front at 142 x 138. The dial cuts a
 // nine-sided opening into the closed-blade picture, lays one of the five blade pictures over
 // it first (their seams turn a little from one to the next, so the blades seem to rotate as the
@@ -23,12 +24,14 @@ constexpr double kInner = 51;     // inside of the ring, where the blades show
 constexpr double kBladeEdge = 54; // blades run a little under the ring
 constexpr int kBlades = 9;
 
-QPointF polar(QPointF c, double r, double deg) {
+QPointF polar(QPointF c, double r, double deg)
+{
     const double a = deg * M_PI / 180.0;
     return {c.x() + r * std::cos(a), c.y() + r * std::sin(a)};
 }
 
-std::vector<QPointF> seam(QPointF c, double inner, double outer, double startDeg) {
+std::vector<QPointF> seam(QPointF c, double inner, double outer, double startDeg)
+{
     // Each blade's edge sweeps from the opening to the rim in a gentle spiral.
     std::vector<QPointF> pts;
     const int n = 28;
@@ -39,7 +42,8 @@ std::vector<QPointF> seam(QPointF c, double inner, double outer, double startDeg
     return pts;
 }
 
-void paintRing(QPainter& p) {
+void paintRing(QPainter& p)
+{
     QPainterPath annulus;
     annulus.addEllipse(kCentre, kOuter, kOuter);
     annulus.addEllipse(kCentre, kInner, kInner);
@@ -113,7 +117,8 @@ void paintRing(QPainter& p) {
     p.fillPath(index, theme::amber);
 }
 
-QImage blades(double phaseDeg) {
+QImage blades(double phaseDeg)
+{
     QImage img = transparentImage(kW, kH);
     QPainter p(&img);
     antialiased(p);
@@ -123,7 +128,8 @@ QImage blades(double phaseDeg) {
 
 } // namespace
 
-void paintBlades(QPainter& p, QPointF c, double radius, double phaseDeg, double opening) {
+void paintBlades(QPainter& p, QPointF c, double radius, double phaseDeg, double opening)
+{
     p.save();
     QPainterPath disc;
     disc.addEllipse(c, radius, radius);
@@ -190,7 +196,8 @@ void paintBlades(QPainter& p, QPointF c, double radius, double phaseDeg, double 
     p.restore();
 }
 
-QImage diaphragmClosed() {
+QImage diaphragmClosed()
+{
     QImage img = transparentImage(kW, kH);
     QPainter p(&img);
     antialiased(p);
@@ -199,7 +206,8 @@ QImage diaphragmClosed() {
     return img;
 }
 
-QImage diaphragmRing() {
+QImage diaphragmRing()
+{
     QImage img = transparentImage(kW, kH);
     QPainter p(&img);
     antialiased(p);
@@ -207,11 +215,10 @@ QImage diaphragmRing() {
     return img;
 }
 
-QImage diaphragmBlades(int n) {
-    return blades((n - 1) * 360.0 / kBlades / 5.0);
-}
+QImage diaphragmBlades(int n) { return blades((n - 1) * 360.0 / kBlades / 5.0); }
 
-QImage diaphragmHalo() {
+QImage diaphragmHalo()
+{
     // Light around the opening: the dial scales this square so that the opening's edge falls at
     // about 60 % of its radius, where the glow is brightest, and it fades out over the blades.
     const int s = 140;

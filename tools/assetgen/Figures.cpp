@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two standing figures of the scene, drawn as one filled outline each so that recolouring
 // them leaves a clean silhouette. Both are 1.75 m tall from the top to the bottom edge of the
 // picture (800 pixels, so 457 pixels per metre).
@@ -22,13 +23,15 @@ const QColor kFigure(0x21, 0x20, 0x20);
 // scaling down gives an exact union with smooth edges.
 struct Parts {
     std::vector<QPainterPath> list;
-    Parts& operator|=(const QPainterPath& p) {
+    Parts& operator|=(const QPainterPath& p)
+    {
         list.push_back(p);
         return *this;
     }
 };
 
-QImage fillSilhouette(int w, int h, const Parts& parts) {
+QImage fillSilhouette(int w, int h, const Parts& parts)
+{
     constexpr int k = 4;
     QImage big = transparentImage(w * k, h * k);
     {
@@ -43,13 +46,15 @@ QImage fillSilhouette(int w, int h, const Parts& parts) {
     return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QPainterPath ellipse(QPointF c, double rx, double ry) {
+QPainterPath ellipse(QPointF c, double rx, double ry)
+{
     QPainterPath p;
     p.addEllipse(c, rx, ry);
     return p;
 }
 
-QPainterPath roundRect(const QRectF& r, double radius) {
+QPainterPath roundRect(const QRectF& r, double radius)
+{
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
     return p;
@@ -57,7 +62,8 @@ QPainterPath roundRect(const QRectF& r, double radius) {
 
 } // namespace
 
-QImage photographer() {
+QImage photographer()
+{
     Parts s;
     // Head in profile, facing right, with a cap worn back to front.
     s |= ellipse({186, 68}, 40, 50);
@@ -93,8 +99,8 @@ QImage photographer() {
     s |= limb({228, 242}, {246, 124}, 30, 24);
     s |= ellipse({246, 118}, 13, 15);
     QPolygonF between; // the space closed by the arms, chest and camera
-    between << QPointF(184, 150) << QPointF(214, 106) << QPointF(250, 118) << QPointF(232, 244)
-            << QPointF(204, 238) << QPointF(186, 200);
+    between << QPointF(184, 150) << QPointF(214, 106) << QPointF(250, 118) << QPointF(232, 244) << QPointF(204, 238)
+            << QPointF(186, 200);
     QPainterPath filler;
     filler.addPolygon(between);
     s |= filler;
@@ -121,7 +127,8 @@ QImage photographer() {
     return fillSilhouette(366, 800, s);
 }
 
-QImage subject() {
+QImage subject()
+{
     Parts s;
     // Head with shoulder-length hair, facing the camera.
     s |= ellipse({125, 58}, 36, 47);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AssetGen.h"
 
 #include <QPainter>
@@ -7,20 +8,20 @@
 
 namespace assetgen {
 
-std::uint64_t Rng::next() {
+std::uint64_t Rng::next()
+{
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-double Rng::uniform() {
-    return double(next() >> 11) * (1.0 / 9007199254740992.0);
-}
+double Rng::uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
 
 namespace {
 
-double hash1(std::int64_t i, std::uint32_t seed) {
+double hash1(std::int64_t i, std::uint32_t seed)
+{
     std::uint64_t z = std::uint64_t(i) * 0x9E3779B97F4A7C15ull + seed * 0xD1B54A32D192ED03ull;
     z = (z ^ (z >> 31)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 29)) * 0x94D049BB133111EBull;
@@ -28,24 +29,25 @@ double hash1(std::int64_t i, std::uint32_t seed) {
     return double(z & 0xFFFFFF) / double(0xFFFFFF);
 }
 
-double hash2(std::int64_t i, std::int64_t j, std::uint32_t seed) {
+double hash2(std::int64_t i, std::int64_t j, std::uint32_t seed)
+{
     return hash1(i * 73856093ll ^ j * 19349663ll, seed);
 }
 
-double fade(double t) {
-    return t * t * (3 - 2 * t);
-}
+double fade(double t) { return t * t * (3 - 2 * t); }
 
 } // namespace
 
-double noise1(double x, std::uint32_t seed) {
+double noise1(double x, std::uint32_t seed)
+{
     const double f = std::floor(x);
     const auto i = std::int64_t(f);
     const double t = fade(x - f);
     return hash1(i, seed) * (1 - t) + hash1(i + 1, seed) * t;
 }
 
-double fbm1(double x, std::uint32_t seed, int octaves) {
+double fbm1(double x, std::uint32_t seed, int octaves)
+{
     double sum = 0, amp = 0.5, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         sum += amp * noise1(x, seed + std::uint32_t(o) * 101u);
@@ -56,7 +58,8 @@ double fbm1(double x, std::uint32_t seed, int octaves) {
     return sum / norm;
 }
 
-double noise2(double x, double y, std::uint32_t seed) {
+double noise2(double x, double y, std::uint32_t seed)
+{
     const double fx = std::floor(x), fy = std::floor(y);
     const auto ix = std::int64_t(fx), iy = std::int64_t(fy);
     const double tx = fade(x - fx), ty = fade(y - fy);
@@ -65,7 +68,8 @@ double noise2(double x, double y, std::uint32_t seed) {
     return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
 }
 
-double fbm2(double x, double y, std::uint32_t seed, int octaves) {
+double fbm2(double x, double y, std::uint32_t seed, int octaves)
+{
     double sum = 0, amp = 0.5, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         sum += amp * noise2(x, y, seed + std::uint32_t(o) * 131u);
@@ -84,49 +88,53 @@ double gDensity = 1.0;
 void setDensity(double density) { gDensity = density; }
 double density() { return gDensity; }
 
-QImage transparentImage(int w, int h) {
-    QImage img(int(std::lround(w * gDensity)), int(std::lround(h * gDensity)),
-               QImage::Format_ARGB32_Premultiplied);
+QImage transparentImage(int w, int h)
+{
+    QImage img(int(std::lround(w * gDensity)), int(std::lround(h * gDensity)), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(gDensity);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage opaqueImage(int w, int h, const QColor& fill) {
+QImage opaqueImage(int w, int h, const QColor& fill)
+{
     QImage img(int(std::lround(w * gDensity)), int(std::lround(h * gDensity)), QImage::Format_RGB32);
     img.setDevicePixelRatio(gDensity);
     img.fill(fill);
     return img;
 }
 
-void antialiased(QPainter& p) {
+void antialiased(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-QColor mix(const QColor& a, const QColor& b, double t) {
+QColor mix(const QColor& a, const QColor& b, double t)
+{
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-QColor withAlpha(QColor c, int alpha) {
+QColor withAlpha(QColor c, int alpha)
+{
     c.setAlpha(alpha);
     return c;
 }
 
-double smoothstep(double e0, double e1, double x) {
+double smoothstep(double e0, double e1, double x)
+{
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
 
-QImage gaussianBlur(const QImage& src, double sigma) {
+QImage gaussianBlur(const QImage& src, double sigma)
+{
     const bool alpha = src.hasAlphaChannel();
-    QImage img =
-        src.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage img = src.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
     const int radius = int(std::ceil(sigma * 3));
     std::vector<double> kernel(size_t(2 * radius + 1));
@@ -182,7 +190,8 @@ QImage gaussianBlur(const QImage& src, double sigma) {
     return img;
 }
 
-QPainterPath limb(QPointF a, QPointF b, double wa, double wb) {
+QPainterPath limb(QPointF a, QPointF b, double wa, double wb)
+{
     // A tapered segment with round ends: two circles joined by their outer tangents.
     QPainterPath p;
     const QPointF d = b - a;
@@ -200,7 +209,8 @@ QPainterPath limb(QPointF a, QPointF b, double wa, double wb) {
     return p;
 }
 
-void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha) {
+void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double blur, int alpha)
+{
     const QRectF r = shape.boundingRect().translated(offset);
     const int pad = int(std::ceil(blur * 3)) + 2;
     const QRect box = r.toAlignedRect().adjusted(-pad, -pad, pad, pad);
@@ -220,7 +230,8 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double b
     p.drawImage(box.topLeft(), layer);
 }
 
-QFont uiFont(double pixelSize, bool bold) {
+QFont uiFont(double pixelSize, bool bold)
+{
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(int(std::lround(pixelSize)));
     f.setBold(bold);

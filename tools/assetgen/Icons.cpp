@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons: light line art on the window grey, amber for the one detail each icon is about.
 // Every icon is drawn at the size of the canvas that shows it, strokes on the pixel grid.
 
@@ -13,34 +14,36 @@ namespace {
 
 const QColor kInk(0xdc, 0xdc, 0xdc);
 
-QPen inkPen(double width, const QColor& c = kInk) {
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen inkPen(double width, const QColor& c = kInk) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 struct Canvas {
     QImage img;
     QPainter p;
-    Canvas(int w, int h) : img(transparentImage(w, h)), p(&img) {
+    Canvas(int w, int h) : img(transparentImage(w, h)), p(&img)
+    {
         antialiased(p);
         p.setBrush(Qt::NoBrush);
     }
 };
 
 // The sharp zone of the result icons: a translucent amber band between limit bars.
-void zoneBand(QPainter& p, double x0, double x1, int alpha0, int alpha1) {
+void zoneBand(QPainter& p, double x0, double x1, int alpha0, int alpha1)
+{
     QLinearGradient g(x0, 0, x1, 0);
     g.setColorAt(0, withAlpha(theme::amber, alpha0));
     g.setColorAt(1, withAlpha(theme::amber, alpha1));
     p.fillRect(QRectF(x0, 8.5, x1 - x0, 7), g);
 }
 
-void limitBar(QPainter& p, double x) {
+void limitBar(QPainter& p, double x)
+{
     p.setPen(inkPen(1.8, Qt::white));
     p.drawLine(QPointF(x, 5), QPointF(x, 19));
 }
 
 // A rounded dark tile for the preferences toolbar, readable on light and dark toolbars alike.
-QImage tile(const std::function<void(QPainter&)>& glyph) {
+QImage tile(const std::function<void(QPainter&)>& glyph)
+{
     Canvas c(32, 32);
     QLinearGradient g(0, 0, 0, 32);
     g.setColorAt(0, QColor(0x52, 0x52, 0x52));
@@ -57,7 +60,8 @@ QImage tile(const std::function<void(QPainter&)>& glyph) {
 
 } // namespace
 
-void cameraGlyph(QPainter& p, const QRectF& box, const QColor& c, double penWidth) {
+void cameraGlyph(QPainter& p, const QRectF& box, const QColor& c, double penWidth)
+{
     const double w = box.width(), h = box.height();
     QPainterPath body;
     const double top = box.top() + h * 0.22;
@@ -77,12 +81,12 @@ void cameraGlyph(QPainter& p, const QRectF& box, const QColor& c, double penWidt
     p.setBrush(withAlpha(theme::amber, 150));
     p.drawEllipse(lens, r * 0.45, r * 0.45);
     p.setBrush(c);
-    p.drawEllipse(QPointF(box.left() + w * 0.15, top + (box.bottom() - top) * 0.25), penWidth * 0.8,
-                  penWidth * 0.8);
+    p.drawEllipse(QPointF(box.left() + w * 0.15, top + (box.bottom() - top) * 0.25), penWidth * 0.8, penWidth * 0.8);
     p.restore();
 }
 
-void apertureGlyph(QPainter& p, QPointF centre, double radius, const QColor& c, double penWidth) {
+void apertureGlyph(QPainter& p, QPointF centre, double radius, const QColor& c, double penWidth)
+{
     // Six blades: each side of the hexagonal opening runs on until it meets the barrel.
     p.save();
     p.setBrush(Qt::NoBrush);
@@ -108,13 +112,15 @@ void apertureGlyph(QPainter& p, QPointF centre, double radius, const QColor& c, 
     p.restore();
 }
 
-QImage iconCamera() {
+QImage iconCamera()
+{
     Canvas c(45, 38);
     cameraGlyph(c.p, QRectF(5, 6, 35, 26), kInk, 2);
     return c.img;
 }
 
-QImage iconFocal() {
+QImage iconFocal()
+{
     // Parallel light through a lens, meeting at the focal point.
     Canvas c(33, 33);
     c.p.setPen(inkPen(1.2, QColor(0xa8, 0xa8, 0xa8)));
@@ -135,13 +141,15 @@ QImage iconFocal() {
     return c.img;
 }
 
-QImage iconAperture() {
+QImage iconAperture()
+{
     Canvas c(33, 33);
     apertureGlyph(c.p, QPointF(16.5, 16.5), 13.5, kInk, 1.8);
     return c.img;
 }
 
-QImage iconAngle() {
+QImage iconAngle()
+{
     Canvas c(24, 24);
     const QPointF apex(3.5, 12);
     c.p.setPen(inkPen(1.6));
@@ -153,7 +161,8 @@ QImage iconAngle() {
     return c.img;
 }
 
-QImage iconFocusPoint() {
+QImage iconFocusPoint()
+{
     Canvas c(24, 24);
     c.p.setPen(inkPen(1.6));
     c.p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
@@ -167,21 +176,24 @@ QImage iconFocusPoint() {
     return c.img;
 }
 
-QImage iconNearLimit() {
+QImage iconNearLimit()
+{
     Canvas c(24, 24);
     zoneBand(c.p, 6, 22, 170, 25);
     limitBar(c.p, 6);
     return c.img;
 }
 
-QImage iconFarLimit() {
+QImage iconFarLimit()
+{
     Canvas c(24, 24);
     zoneBand(c.p, 2, 18, 25, 170);
     limitBar(c.p, 18);
     return c.img;
 }
 
-QImage iconDepth() {
+QImage iconDepth()
+{
     Canvas c(24, 24);
     zoneBand(c.p, 4, 20, 150, 150);
     limitBar(c.p, 4);
@@ -191,7 +203,8 @@ QImage iconDepth() {
     return c.img;
 }
 
-QImage iconHyperfocal() {
+QImage iconHyperfocal()
+{
     // The infinity sign: focused here, everything to infinity is acceptably sharp.
     Canvas c(24, 24);
     QPainterPath inf;
@@ -209,7 +222,8 @@ QImage iconHyperfocal() {
     return c.img;
 }
 
-QImage iconSeparator() {
+QImage iconSeparator()
+{
     // A brace spanning two result rows and pointing at the space text beside them.
     Canvas c(24, 28);
     QPainterPath brace;
@@ -228,7 +242,8 @@ QImage iconSeparator() {
     return c.img;
 }
 
-QImage iconRealFrame() {
+QImage iconRealFrame()
+{
     // Drawn at twice the size of its 46 x 38 canvas: the framing corners of a viewfinder
     // around a standing figure, the subject of the real-frame measure.
     Canvas c(92, 76);
@@ -256,7 +271,8 @@ QImage iconRealFrame() {
     return c.img;
 }
 
-QImage noCameraPicture() {
+QImage noCameraPicture()
+{
     Canvas c(139, 111);
     cameraGlyph(c.p, QRectF(37, 20, 65, 50), QColor(0x60, 0x60, 0x60), 2.5);
     c.p.setPen(QColor(0x80, 0x80, 0x80));
@@ -265,7 +281,8 @@ QImage noCameraPicture() {
     return c.img;
 }
 
-QImage prefsGeneral() {
+QImage prefsGeneral()
+{
     return tile([](QPainter& p) {
         // A gear of eight teeth.
         QPainterPath gear;
@@ -288,11 +305,13 @@ QImage prefsGeneral() {
     });
 }
 
-QImage prefsCameras() {
+QImage prefsCameras()
+{
     return tile([](QPainter& p) { cameraGlyph(p, QRectF(6, 8.5, 20, 15.5), kInk, 1.6); });
 }
 
-QImage prefsLens() {
+QImage prefsLens()
+{
     return tile([](QPainter& p) { apertureGlyph(p, QPointF(16, 16), 10.5, kInk, 1.6); });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's backdrop: a meadow landscape that recedes from the foreground grass through
 // bushes and a tree line to hills and sky, so that every distance has detail for the blur to
 // soften. Also the blurred copy, the two mask ramps, the studio backdrop and the viewfinder's
@@ -26,19 +27,15 @@ const QColor kSkyMid(0x86, 0xa8, 0xca);
 const QColor kHaze(0xd6, 0xdd, 0xdc);
 
 // Crest lines of the two ranges of hills, the far one higher and broader.
-double farRidge(double x) {
-    return 196 - 150 * (fbm1(x / 330.0, 11, 6) - 0.5);
-}
-double midRidge(double x) {
-    return 262 - 90 * (fbm1(x / 210.0 + 40, 23, 5) - 0.5);
-}
+double farRidge(double x) { return 196 - 150 * (fbm1(x / 330.0, 11, 6) - 0.5); }
+double midRidge(double x) { return 262 - 90 * (fbm1(x / 210.0 + 40, 23, 5) - 0.5); }
 
-void paintSky(QImage& img) {
+void paintSky(QImage& img)
+{
     for (int y = 0; y < kMeadowTop; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         const double t = double(y) / 270.0;
-        const QColor base =
-            t < 0.55 ? mix(kSkyTop, kSkyMid, t / 0.55) : mix(kSkyMid, kHaze, (t - 0.55) / 0.45);
+        const QColor base = t < 0.55 ? mix(kSkyTop, kSkyMid, t / 0.55) : mix(kSkyMid, kHaze, (t - 0.55) / 0.45);
         // Clouds thin out towards the horizon, where the haze takes over.
         const double band = smoothstep(0, 40, y) * (1 - smoothstep(150, 235, y));
         for (int x = 0; x < kW; ++x) {
@@ -54,8 +51,9 @@ void paintSky(QImage& img) {
     }
 }
 
-void paintRidge(QImage& img, double (*ridge)(double), const QColor& top, const QColor& bottom,
-                double bottomY, std::uint32_t seed, double texture) {
+void paintRidge(QImage& img, double (*ridge)(double), const QColor& top, const QColor& bottom, double bottomY,
+                std::uint32_t seed, double texture)
+{
     for (int x = 0; x < kW; ++x) {
         const int y0 = std::max(0, int(std::floor(ridge(x))));
         for (int y = y0; y < kH; ++y) {
@@ -67,8 +65,7 @@ void paintRidge(QImage& img, double (*ridge)(double), const QColor& top, const Q
             c = mix(c, n > 0 ? c.lighter(112) : c.darker(118), std::abs(n) * texture);
             // Gullies running down the slopes.
             const double gully = fbm2(x / 26.0, y / 70.0, seed + 9, 3) - 0.5;
-            c = mix(c, gully > 0 ? c.lighter(108) : c.darker(112),
-                    std::abs(gully) * texture * (1 - t));
+            c = mix(c, gully > 0 ? c.lighter(108) : c.darker(112), std::abs(gully) * texture * (1 - t));
             auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             line[x] = mix(c, QColor::fromRgb(line[x]), edge).rgb();
         }
@@ -76,8 +73,8 @@ void paintRidge(QImage& img, double (*ridge)(double), const QColor& top, const Q
 }
 
 // One deciduous tree or conifer of the tree line, lit from the upper left.
-void paintTree(QPainter& p, Rng& rng, double x, double baseY, double h, const QColor& green,
-               bool conifer) {
+void paintTree(QPainter& p, Rng& rng, double x, double baseY, double h, const QColor& green, bool conifer)
+{
     if (conifer) {
         QPainterPath cone;
         const double w = h * 0.34;
@@ -123,11 +120,10 @@ void paintTree(QPainter& p, Rng& rng, double x, double baseY, double h, const QC
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
         clumps.push_back({c, h * rng.uniform(0.11, 0.19), (c.y() - (crown.y() - ry)) / (2 * ry)});
     }
-    std::sort(clumps.begin(), clumps.end(),
-              [](const Clump& a, const Clump& b) { return a.c.y() > b.c.y(); });
+    std::sort(clumps.begin(), clumps.end(), [](const Clump& a, const Clump& b) { return a.c.y() > b.c.y(); });
     for (const Clump& c : clumps) {
-        const QColor tone = mix(green.lighter(122), green.darker(140),
-                                std::clamp(c.shade * 0.85 + rng.uniform(-0.1, 0.1), 0.0, 1.0));
+        const QColor tone =
+            mix(green.lighter(122), green.darker(140), std::clamp(c.shade * 0.85 + rng.uniform(-0.1, 0.1), 0.0, 1.0));
         QRadialGradient g(c.c + QPointF(-c.r * 0.35, -c.r * 0.4), c.r * 1.3);
         g.setColorAt(0, tone.lighter(118));
         g.setColorAt(1, tone.darker(125));
@@ -147,7 +143,8 @@ void paintTree(QPainter& p, Rng& rng, double x, double baseY, double h, const QC
     }
 }
 
-void paintTreeLine(QImage& img) {
+void paintTreeLine(QImage& img)
+{
     QPainter p(&img);
     antialiased(p);
     Rng rng(4242);
@@ -172,8 +169,7 @@ void paintTreeLine(QImage& img) {
         const double crown = inGrove ? smoothstep(0.44, 0.62, grove) : 0.7;
         const double h = 26 + 58 * crown * rng.uniform(0.75, 1.1);
         QColor green = mix(QColor(0x2c, 0x4c, 0x28), kHaze, 0.06);
-        green =
-            mix(green, rng.uniform() < 0.5 ? green.lighter(122) : green.darker(118), rng.uniform());
+        green = mix(green, rng.uniform() < 0.5 ? green.lighter(122) : green.darker(118), rng.uniform());
         const bool conifer = rng.uniform() < 0.25;
         paintTree(p, rng, x, kMeadowTop + 2, conifer ? h * 1.15 : h, green, conifer);
         x += rng.uniform(7, 14);
@@ -186,14 +182,14 @@ void paintTreeLine(QImage& img) {
     p.fillRect(QRectF(0, kMeadowTop - 4, kW, 14), shade);
 }
 
-void paintMeadowGround(QImage& img) {
+void paintMeadowGround(QImage& img)
+{
     const QColor farGreen(0x9c, 0xa8, 0x62);
     const QColor midGreen(0x74, 0x96, 0x3f);
     const QColor nearGreen(0x45, 0x6e, 0x27);
     for (int y = kMeadowTop + 2; y < kH; ++y) {
         const double v = double(y - kMeadowTop) / (kH - kMeadowTop); // 0 far .. 1 near
-        const QColor base =
-            v < 0.4 ? mix(farGreen, midGreen, v / 0.4) : mix(midGreen, nearGreen, (v - 0.4) / 0.6);
+        const QColor base = v < 0.4 ? mix(farGreen, midGreen, v / 0.4) : mix(midGreen, nearGreen, (v - 0.4) / 0.6);
         // Perspective: patches are wide and flat far away, large near the viewer.
         const double sx = 1.0 / (18 + 260 * v * v);
         const double sy = 1.0 / (2 + 40 * v * v);
@@ -201,15 +197,16 @@ void paintMeadowGround(QImage& img) {
         for (int x = 0; x < kW; ++x) {
             const double patch = fbm2(x * sx, y * sy + 300, 31, 5) - 0.5;
             const double fine = noise2(x / (1.2 + 3 * v), y / (0.8 + 2 * v), 37) - 0.5;
-            QColor c = mix(base, patch > 0 ? QColor(0xb5, 0xb2, 0x5a) : QColor(0x2e, 0x4d, 0x1c),
-                           std::abs(patch) * 0.9);
+            QColor c =
+                mix(base, patch > 0 ? QColor(0xb5, 0xb2, 0x5a) : QColor(0x2e, 0x4d, 0x1c), std::abs(patch) * 0.9);
             c = mix(c, fine > 0 ? c.lighter(125) : c.darker(125), std::abs(fine) * 1.2);
             line[x] = c.rgb();
         }
     }
 }
 
-void paintMeadowDetail(QImage& img) {
+void paintMeadowDetail(QImage& img)
+{
     QPainter p(&img);
     antialiased(p);
     Rng rng(9001);
@@ -241,15 +238,12 @@ void paintMeadowDetail(QImage& img) {
     }
     for (int i = 0; i < 5; ++i) { // lone trees out in the field
         const double v = rng.uniform(0.04, 0.14);
-        items.push_back(
-            {kMeadowTop + v * span, 3, 120 + i * 340 + rng.uniform(-90, 90), v, rng.next()});
+        items.push_back({kMeadowTop + v * span, 3, 120 + i * 340 + rng.uniform(-90, 90), v, rng.next()});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.y < b.y; });
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
 
-    const QColor flowerColours[] = {QColor(0xf4, 0xf1, 0xe6), QColor(0xf6, 0xd3, 0x3c),
-                                    QColor(0xb9, 0x8c, 0xd6), QColor(0xe2, 0x4a, 0x3a),
-                                    QColor(0xf1, 0xf0, 0xf6)};
+    const QColor flowerColours[] = {QColor(0xf4, 0xf1, 0xe6), QColor(0xf6, 0xd3, 0x3c), QColor(0xb9, 0x8c, 0xd6),
+                                    QColor(0xe2, 0x4a, 0x3a), QColor(0xf1, 0xf0, 0xf6)};
     for (const Item& it : items) {
         Rng r(it.seed);
         const double v = it.v;
@@ -283,19 +277,18 @@ void paintMeadowDetail(QImage& img) {
                 p.drawEllipse(centre, rad * 0.35, rad * 0.35);
             }
         } else if (it.kind == 3) {
-            paintTree(p, r, it.x, it.y + 2, 50 + 200 * v * r.uniform(0.8, 1.2),
-                      QColor(0x34, 0x52, 0x2c), false);
+            paintTree(p, r, it.x, it.y + 2, 50 + 200 * v * r.uniform(0.8, 1.2), QColor(0x34, 0x52, 0x2c), false);
         } else {
             // A bush in the middle distance: a clump of dark leaves.
             const double size = 14 + 40 * v;
-            const QColor g =
-                mix(QColor(0x2c, 0x48, 0x24), QColor(0x9c, 0xa8, 0x62), 0.25 - v * 0.5);
+            const QColor g = mix(QColor(0x2c, 0x48, 0x24), QColor(0x9c, 0xa8, 0x62), 0.25 - v * 0.5);
             paintTree(p, r, it.x, it.y + 2, size, g, false);
         }
     }
 }
 
-QImage buildLandscape() {
+QImage buildLandscape()
+{
     QImage img = opaqueImage(kW, kH, kHaze);
     paintSky(img);
     paintRidge(img, farRidge, QColor(0x85, 0x9c, 0xb6), QColor(0xb8, 0xc6, 0xcc), 270, 51, 0.5);
@@ -308,16 +301,16 @@ QImage buildLandscape() {
 
 } // namespace
 
-QImage landscape() {
+QImage landscape()
+{
     static const QImage img = buildLandscape();
     return img;
 }
 
-QImage landscapeBlurred() {
-    return gaussianBlur(landscape(), kBlurSigma);
-}
+QImage landscapeBlurred() { return gaussianBlur(landscape(), kBlurSigma); }
 
-QImage gradientRamp(bool left) {
+QImage gradientRamp(bool left)
+{
     // Grey levels for a mask: white (sharp) at the end that touches the sharp zone, black
     // (blurred) at the far end, eased at both ends so no seam shows where the ramp meets them.
     const int w = 256, h = 512;
@@ -333,7 +326,8 @@ QImage gradientRamp(bool left) {
     return img;
 }
 
-QImage studioBackdrop() {
+QImage studioBackdrop()
+{
     // A dark studio: a softly lit back wall curving into a floor with a receding grid, so the
     // white figures stand in a space rather than on a flat grey.
     const int w = 836, h = 175;
@@ -378,7 +372,8 @@ QImage studioBackdrop() {
     return img;
 }
 
-QImage viewfinderLandscape() {
+QImage viewfinderLandscape()
+{
     // What the camera sees: the middle of the same landscape at 3:2, a little darker so the
     // white subject stands out, with the slight fall-off of a lens at the corners.
     const QImage full = landscape();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavlor-assetgen: draws every picture the application ships, the camera-body illustrations
 // and a contact sheet, and makes the toggle click. Run it on the source tree:
 //
@@ -95,7 +96,8 @@ const auto splashScreeenpask = splashMask;
 } // namespace paint
 
 // Every picture of the catalogue under its exact file name; the extension decides the format.
-std::vector<Output> catalogue() {
+std::vector<Output> catalogue()
+{
 #define TAVLOR_DRAWN(accessor, file, twice, rank) {QStringLiteral(file), paint::accessor, tavlor::catalogue::twice},
     return {TAVLOR_PICTURES(TAVLOR_DRAWN)};
 #undef TAVLOR_DRAWN
@@ -104,7 +106,8 @@ std::vector<Output> catalogue() {
 // The pictures a dense screen would otherwise show scaled up: drawn once more at twice the
 // pixels under the same name with "@2x" before the extension. Pictures that the program scales
 // to a size of its own (the landscapes, the figures) or shows at 1x only (the splash) have none.
-std::vector<Output> denseCatalogue() {
+std::vector<Output> denseCatalogue()
+{
     std::vector<Output> versions;
     for (Output& o : catalogue()) {
         if (!o.dense)
@@ -118,19 +121,22 @@ std::vector<Output> denseCatalogue() {
 
 const QString kSoundFile = QStringLiteral("Button Click 3.mp3");
 
-QTextStream& out() {
+QTextStream& out()
+{
     static QTextStream s(stdout);
     return s;
 }
 
-QTextStream& err() {
+QTextStream& err()
+{
     static QTextStream s(stderr);
     return s;
 }
 
 // Encodes with fixed settings. PNG at the highest compression, JPEG at a fixed quality with
 // no progressive or optimised tables; 72 dpi everywhere so no machine setting leaks in.
-QByteArray encode(QImage image, const QString& fileName) {
+QByteArray encode(QImage image, const QString& fileName)
+{
     const bool jpeg = fileName.endsWith(QLatin1String(".jpg"));
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
@@ -155,7 +161,8 @@ QByteArray encode(QImage image, const QString& fileName) {
 
 // Writes only when the bytes differ, so an unchanged picture keeps its date and the build's
 // copy step has nothing to do.
-bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* changed = nullptr) {
+bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* changed = nullptr)
+{
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
         if (changed)
@@ -173,11 +180,11 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* changed 
     return true;
 }
 
-bool makeClick(const QDir& assets) {
+bool makeClick(const QDir& assets)
+{
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
     if (lame.isEmpty()) {
-        err() << "lame not found (apt-get install lame): \"" << kSoundFile << "\" left as it is"
-              << Qt::endl;
+        err() << "lame not found (apt-get install lame): \"" << kSoundFile << "\" left as it is" << Qt::endl;
         return assets.exists(kSoundFile);
     }
     QTemporaryDir tmp;
@@ -188,11 +195,9 @@ bool makeClick(const QDir& assets) {
     // Constant bit rate, mono, no ReplayGain analysis and no ID3 tag: nothing in the file
     // depends on when or where it was made.
     QProcess proc;
-    proc.start(lame, {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
-                      QStringLiteral("-b"), QStringLiteral("96"), QStringLiteral("--noreplaygain"),
-                      QStringLiteral("--cbr"), wav, mp3});
-    if (!proc.waitForFinished(30000) || proc.exitStatus() != QProcess::NormalExit ||
-        proc.exitCode() != 0) {
+    proc.start(lame, {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
+                      QStringLiteral("96"), QStringLiteral("--noreplaygain"), QStringLiteral("--cbr"), wav, mp3});
+    if (!proc.waitForFinished(30000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
         err() << "lame failed: " << proc.readAllStandardError() << Qt::endl;
         return false;
     }
@@ -205,7 +210,8 @@ bool makeClick(const QDir& assets) {
     return ok;
 }
 
-QImage checker(int w, int h) {
+QImage checker(int w, int h)
+{
     QImage img = opaqueImage(w, h, QColor(0xcc, 0xcc, 0xcc));
     QPainter p(&img);
     for (int y = 0; y < h; y += 8)
@@ -216,7 +222,8 @@ QImage checker(int w, int h) {
 
 // One sheet with every picture twice, over a checkerboard (to judge transparency) and over the
 // window grey (to judge it in place), each captioned with its name and size.
-QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures) {
+QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures)
+{
     const int sheetW = 2000, gap = 14, captionH = 18;
     struct Cell {
         QString caption;
@@ -239,8 +246,8 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures) {
             y += rowH + gap;
             rowH = 0;
         }
-        cells.push_back({QStringLiteral("%1  %2×%3").arg(name).arg(img.width()).arg(img.height()),
-                         img, shown, QRect(x, y, cellW, cellH)});
+        cells.push_back({QStringLiteral("%1  %2×%3").arg(name).arg(img.width()).arg(img.height()), img, shown,
+                         QRect(x, y, cellW, cellH)});
         x += cellW + gap;
         rowH = std::max(rowH, cellH);
     }
@@ -268,7 +275,8 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Drawing needs fonts but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -281,8 +289,7 @@ int main(int argc, char** argv) {
     const QDir root(args.at(1));
     const QDir assets(root.filePath(QStringLiteral("resources/assets")));
     const QDir bodies(root.filePath(QStringLiteral("resources/profiles/bodies")));
-    if (!root.mkpath(assets.path()) || !root.mkpath(bodies.path()) ||
-        !root.mkpath(QStringLiteral("tools/assetgen"))) {
+    if (!root.mkpath(assets.path()) || !root.mkpath(bodies.path()) || !root.mkpath(QStringLiteral("tools/assetgen"))) {
         err() << "cannot create the output folders under " << root.path() << Qt::endl;
         return 1;
     }
@@ -293,8 +300,8 @@ int main(int argc, char** argv) {
         const QByteArray bytes = encode(img, name);
         bool changed = false;
         ok = !bytes.isEmpty() && writeIfChanged(dir.filePath(name), bytes, &changed) && ok;
-        out() << (changed ? "wrote   " : "same    ") << dir.dirName() << '/' << name << "  "
-              << img.width() << "x" << img.height() << Qt::endl;
+        out() << (changed ? "wrote   " : "same    ") << dir.dirName() << '/' << name << "  " << img.width() << "x"
+              << img.height() << Qt::endl;
         QImage shown = img;
         if (name.contains(QLatin1String("@2x")))
             shown.setDevicePixelRatio(2.0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the way from a profile file to the pictures: any file that reads is
 // chosen in the camera menu (under one of the circle-of-confusion modes), computed and drawn, focused
 // at the start distance and then at its hyperfocal distance, without a crash, undefined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one line per case: the inputs, then a checksum of each picture they compose (scene,
 // ruler, viewfinder, aperture dial) and the real-frame text. The cases run in one sequence, so
 // a picture kept from the case before that should have been composed again shows up as a
@@ -33,8 +34,8 @@ QString checksum(const std::optional<QImage>& picture)
     for (int y = 0; y < p.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(p.constScanLine(y)),
                                     static_cast<qsizetype>(p.bytesPerLine())));
-    return QString::fromLatin1(hash.result().toHex().left(12)) + QLatin1Char('/') +
-           QString::number(p.width()) + QLatin1Char('x') + QString::number(p.height());
+    return QString::fromLatin1(hash.result().toHex().left(12)) + QLatin1Char('/') + QString::number(p.width()) +
+           QLatin1Char('x') + QString::number(p.height());
 }
 
 struct Fields final : FieldsModel {
@@ -43,16 +44,15 @@ struct Fields final : FieldsModel {
     QString line;
     void Create_simulation() override
     {
-        const std::optional<ScenePass> pass = tavlor::Create_simulation(*selectedProfile(), toggles, kSceneCanvasSize,
-                                                                        kRulerCanvasSize, dpr);
+        const std::optional<ScenePass> pass =
+            tavlor::Create_simulation(*selectedProfile(), toggles, kSceneCanvasSize, kRulerCanvasSize, dpr);
         if (!pass) {
             line += QStringLiteral(" no-pass");
             return;
         }
-        line += QStringLiteral(" scene=") + checksum(pass->scene) + QStringLiteral(" ruler=") +
-                checksum(pass->ruler) + QStringLiteral(" viewfinder=") +
-                checksum(tavlor::refreshViseur(kViseurCanvasSize, dpr)) + QStringLiteral(" frame=\"") +
-                pass->realFrameText + QLatin1Char('"');
+        line += QStringLiteral(" scene=") + checksum(pass->scene) + QStringLiteral(" ruler=") + checksum(pass->ruler) +
+                QStringLiteral(" viewfinder=") + checksum(tavlor::refreshViseur(kViseurCanvasSize, dpr)) +
+                QStringLiteral(" frame=\"") + pass->realFrameText + QLatin1Char('"');
     }
 };
 
@@ -91,8 +91,8 @@ int main(int argc, char** argv)
         m.selectedRow = 0;
         for (const char* focal : focals) {
             for (int toggles = 31; toggles >= 0; --toggles) {
-                m.toggles = SceneToggles{(toggles & 1) != 0, (toggles & 2) != 0, (toggles & 4) != 0,
-                                         (toggles & 8) != 0, (toggles & 16) != 0};
+                m.toggles = SceneToggles{(toggles & 1) != 0, (toggles & 2) != 0, (toggles & 4) != 0, (toggles & 8) != 0,
+                                         (toggles & 16) != 0};
                 for (const double distance : distances) {
                     m.focalBox = QString::fromLatin1(focal);
                     m.apertureBox = QStringLiteral("4");
@@ -116,8 +116,7 @@ int main(int argc, char** argv)
         }
     }
     for (int ecart = 0; ecart <= 40; ++ecart)
-        out << "dial ecart=" << ecart << ": "
-            << checksum(composeApertureDial(ecart, QSize(142, 138), dpr)) << '\n';
+        out << "dial ecart=" << ecart << ": " << checksum(composeApertureDial(ecart, QSize(142, 138), dpr)) << '\n';
 
     // The distance slider and a toggle, as their widgets paint them.
     CustomCanvasSlider slider;

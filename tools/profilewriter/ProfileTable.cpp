@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileTable.h"
 
 #include "ProfileFormat.h"
@@ -37,15 +38,13 @@ bool isWholeNumber(const QString& text)
 // One value or a range of two joined by "-", as the focal-length and aperture boxes take them.
 bool isValueOrRange(const QString& text)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^[0-9]+(\\.[0-9]+)?(-[0-9]+(\\.[0-9]+)?)?$"));
+    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[0-9]+)?(-[0-9]+(\\.[0-9]+)?)?$"));
     return re.match(text).hasMatch();
 }
 
 } // namespace
 
-bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow>* rows,
-                QString* error)
+bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow>* rows, QString* error)
 {
     rows->clear();
     bool headerSeen = false;
@@ -73,14 +72,13 @@ bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow
 
         if (!headerSeen) {
             if (cells != kHeader)
-                return fail(QStringLiteral("the header must be \"%1\" (tab-separated)")
-                                .arg(kHeader.join(QLatin1Char(' '))));
+                return fail(
+                    QStringLiteral("the header must be \"%1\" (tab-separated)").arg(kHeader.join(QLatin1Char(' '))));
             headerSeen = true;
             continue;
         }
         if (cells.size() != kHeader.size())
-            return fail(
-                QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(kHeader.size()));
+            return fail(QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(kHeader.size()));
 
         static const QRegularExpression fileName(QStringLiteral("^[a-z0-9-]+$"));
         const QString& file = cells[File];
@@ -132,8 +130,8 @@ bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow
             const qulonglong shortCount = pixelsShort.toULongLong(&okShort);
             const qulonglong longCount = pixelsLong.toULongLong(&okLong);
             if (!okShort || !okLong)
-                return fail(QStringLiteral("pixel counts \"%1\" and \"%2\" are out of range")
-                                .arg(pixelsShort, pixelsLong));
+                return fail(
+                    QStringLiteral("pixel counts \"%1\" and \"%2\" are out of range").arg(pixelsShort, pixelsLong));
             // Written without leading zeros.
             row.blocks[pf::kPixelsHeight] = QByteArray::number(shortCount);
             row.blocks[pf::kPixelsWidth] = QByteArray::number(longCount);
@@ -141,15 +139,13 @@ bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow
 
         if (!cells[Focal].isEmpty()) {
             if (!isValueOrRange(cells[Focal]))
-                return fail(QStringLiteral("focal \"%1\" is not a number or a range like 24-70")
-                                .arg(cells[Focal]));
+                return fail(QStringLiteral("focal \"%1\" is not a number or a range like 24-70").arg(cells[Focal]));
             row.blocks[pf::kFixedFocal] = cells[Focal].toUtf8();
         }
         if (!cells[Aperture].isEmpty()) {
             if (!isValueOrRange(cells[Aperture]))
                 return fail(
-                    QStringLiteral("aperture \"%1\" is not a number or a range like 2.8-5.6")
-                        .arg(cells[Aperture]));
+                    QStringLiteral("aperture \"%1\" is not a number or a range like 2.8-5.6").arg(cells[Aperture]));
             row.blocks[pf::kFixedAperture] = cells[Aperture].toUtf8();
         }
         if (row.blocks[pf::kModelName].size() > pf::kMaxBlockLength)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -21,7 +22,6 @@ struct TableRow {
 bool readTable(const QString& tablePath, QList<TableRow>* rows, QString* error);
 
 // The same from text already in memory; `tableName` only names the table in messages.
-bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow>* rows,
-                QString* error);
+bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow>* rows, QString* error);
 
 } // namespace tavlor::profilewriter

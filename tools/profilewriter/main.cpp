@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavlor-profilewriter: turns one human-readable profile table into one binary profile file
 // per row. The build runs it for each group table; it can also be run by hand:
 //
@@ -25,10 +26,7 @@ using tavlor::profilewriter::TableRow;
 // those whose rows are gone without touching anything else. Hidden, so the loader skips it.
 const QString kManifestName = QStringLiteral(".profilewriter-files");
 
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "tavlor-profilewriter: %s\n", qPrintable(text));
-}
+void printError(const QString& text) { std::fprintf(stderr, "tavlor-profilewriter: %s\n", qPrintable(text)); }
 
 QByteArray fileContents(const QString& path)
 {
@@ -57,8 +55,8 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* written,
 // picture for this body. A profile holds one picture, so the one drawn at twice the pixels
 // (<body>@2x.png) is taken when there is one: the window shows it at the picture area's size,
 // sharp on dense screens too.
-bool bodyPicture(const TableRow& row, const QString& tablePath, const QString& bodiesFolder,
-                 QByteArray* bytes, QString* error)
+bool bodyPicture(const TableRow& row, const QString& tablePath, const QString& bodiesFolder, QByteArray* bytes,
+                 QString* error)
 {
     bytes->clear();
     if (row.body.isEmpty() || bodiesFolder.isEmpty())
@@ -76,12 +74,11 @@ bool bodyPicture(const TableRow& row, const QString& tablePath, const QString& b
         return false;
     }
     if (bytes->size() > pf::kMaxBlockLength) {
-        *error = where
-                 + QStringLiteral("body picture %1 is %2 bytes, more than a profile "
-                                  "holds (%3)")
-                       .arg(path)
-                       .arg(bytes->size())
-                       .arg(pf::kMaxBlockLength);
+        *error = where + QStringLiteral("body picture %1 is %2 bytes, more than a profile "
+                                        "holds (%3)")
+                             .arg(path)
+                             .arg(bytes->size())
+                             .arg(pf::kMaxBlockLength);
         return false;
     }
     if (QImage::fromData(*bytes).isNull()) {
@@ -151,8 +148,7 @@ int run(const QString& tablePath, const QString& outputFolder, const QString& bo
     }
     names.sort();
     bool manifestChanged = false;
-    if (!writeIfChanged(manifestPath, names.join(QLatin1Char('\n')).toUtf8() + '\n',
-                        &manifestChanged, &error)) {
+    if (!writeIfChanged(manifestPath, names.join(QLatin1Char('\n')).toUtf8() + '\n', &manifestChanged, &error)) {
         printError(error);
         return 1;
     }
@@ -170,8 +166,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("tavlor-profilewriter"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes one profile file per row of a profile table."));
+    parser.setApplicationDescription(QStringLiteral("Writes one profile file per row of a profile table."));
     parser.addHelpOption();
     const QCommandLineOption bodies(
         QStringLiteral("bodies"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders Tavlor's main window offscreen and saves its content as a PNG, for the README.
 // It starts the program as the application does (engine state, profiles, the main window and
 // its open step), sets a plain, typical state and grabs the window's content area.
