@@ -25,31 +25,27 @@ mapfile -t templates < <(git ls-files '*.h.in')
 mapfile -t hashed < <(git ls-files 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '*.py' '.ci/run')
 
 out=()
-# The licence line: the first line, or the second after a "#!" line.
-licensed() { # file comment
-    local first
+# The licence line stands first, or second after a "#!" line; with --check a file without it is
+# named, otherwise it is added.
+licenceLine() { # file comment
+    local first place=1i
     first="$(head -n1 "$1")"
     if [[ $first == '#!'* ]]; then
-        [ "$(sed -n 2p "$1")" = "$2 $licence" ]
+        first="$(sed -n 2p "$1")"
+        place=1a
+    fi
+    [ "$first" = "$2 $licence" ] && return
+    if [ $check = 1 ]; then
+        out+=("$1: no licence line")
     else
-        [ "$first" = "$2 $licence" ]
+        sed -i "$place $2 $licence" "$1"
     fi
 }
-addLicence() { # file comment
-    if [[ "$(head -n1 "$1")" == '#!'* ]]; then
-        sed -i "1a $2 $licence" "$1"
-    else
-        sed -i "1i $2 $licence" "$1"
-    fi
-}
-for f in "${cxx[@]}"; do
-    licensed "$f" '//' || { [ $check = 1 ] && out+=("$f: no licence line") || addLicence "$f" '//'; }
-done
-for f in "${templates[@]}"; do
-    licensed "$f" '//' || { [ $check = 1 ] && out+=("$f: no licence line") || addLicence "$f" '//'; }
+for f in "${cxx[@]}" "${templates[@]}"; do
+    licenceLine "$f" '//'
 done
 for f in "${hashed[@]}"; do
-    licensed "$f" '#' || { [ $check = 1 ] && out+=("$f: no licence line") || addLicence "$f" '#'; }
+    licenceLine "$f" '#'
 done
 
 if [ $check = 1 ]; then
