@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureOps.h"
 
+#include "WideKernels.h"
+
 #include <QPainter>
 #include <QtEndian>
 
@@ -33,6 +35,20 @@ QFont helvetica(int points)
 
 namespace {
 
+const WideKernels* chooseWideKernels()
+{
+#if defined(TAVLOR_WIDE_KERNELS)
+    __builtin_cpu_init(); // this may run before the constructor that would have done it
+    if (__builtin_cpu_supports("avx2"))
+        return &avx2Kernels();
+#endif
+    return nullptr;
+}
+
+// Chosen once, before main: the processor does not change while the program runs.
+const WideKernels* const availableWide = chooseWideKernels();
+const WideKernels* wide = availableWide;
+
 // A scaled picture gives the raster engine one span per row; it splits a draw of more than
 // about 96 spans into jobs of 64 for its thread pool.
 constexpr int kImageBandRows = 48;
@@ -59,7 +75,7 @@ inline QRgb withOpacity(QRgb c, quint32 alpha)
 // all with the same cover; the same rounding as mixChannels.
 void blendRun(QRgb* dst, const QRgb* below, const QRgb* src, int count, quint32 cover)
 {
-    int x = 0;
+    int x = wide ? wide->blendRun(dst, below, src, count, cover) : 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_set1_epi16(static_cast<short>(cover));
@@ -90,7 +106,7 @@ void blendRun(QRgb* dst, const QRgb* below, const QRgb* src, int count, quint32 
 // rounding again.
 void blendVarying(QRgb* dst, const QRgb* below, const QRgb* src, const uchar* keep, int count)
 {
-    int x = 0;
+    int x = wide ? wide->blendVarying(dst, below, src, keep, count) : 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
@@ -127,25 +143,57 @@ void blendVarying(QRgb* dst, const QRgb* below, const QRgb* src, const uchar* ke
 // Splits a row of `w` mask values into runs and hands each to `run(x, end, keep, uniform)`: a
 // run of one grey (uniform), or a stretch of greys between 1 and 254 (a ramp). Blending a ramp
 // pixel by pixel gives the same pixels as blending its stretches of one grey each with one cover.
+// The first position from `end` on where a ramp of mask values stops: white, black, or the
+// first of eight alike.
+int rampEnd(const uchar* g, int end, int w)
+{
+#if defined(__SSE2__)
+    // Sixteen positions at a time: those that hold white or black, and those that equal the
+    // next one. A position starts eight alike when it and the six after it each equal their
+    // next; of each sixteen, the first ten have those six in view.
+    const __m128i black = _mm_setzero_si128();
+    const __m128i white = _mm_set1_epi8(static_cast<char>(0xFF));
+    for (; end + 17 <= w; end += 10) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + end));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + end + 1));
+        const auto edge = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, black), _mm_cmpeq_epi8(here, white))));
+        auto alike = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, next)));
+        alike &= alike >> 1; // this and the next equal their next
+        alike &= alike >> 2; // four in a row
+        alike &= alike >> 3; // seven in a row: eight alike
+        if (const unsigned stop = (edge | alike) & 0x3FFu)
+            return end + __builtin_ctz(stop);
+    }
+#endif
+    while (end < w && g[end] != 0 && g[end] != 255 &&
+           !(end + 8 <= w && qFromUnaligned<quint64>(g + end) == g[end] * 0x0101010101010101ull))
+        ++end;
+    return end;
+}
+
 template <typename Run> void forEachMaskRun(const uchar* g, int w, Run&& run)
 {
     for (int x = 0; x < w;) {
         const uchar keep = g[x];
         int end = x + 1;
+#if defined(__SSE2__)
+        const __m128i sixteen = _mm_set1_epi8(static_cast<char>(keep));
+        while (end + 16 <= w && _mm_movemask_epi8(_mm_cmpeq_epi8(
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + end)), sixteen)) == 0xFFFF)
+            end += 16;
+#endif
         const quint64 eight = keep * 0x0101010101010101ull;
         while (end + 8 <= w && qFromUnaligned<quint64>(g + end) == eight)
             end += 8;
         while (end < w && g[end] == keep)
             ++end;
         const bool uniform = keep == 0 || keep == 255 || end - x >= 8;
-        if (!uniform) {
-            // A ramp goes on over grey values until white, black or a stretch of eight or more
-            // alike: a smoothly scaled ramp repeats values in twos and threes, and cutting it
-            // there would leave runs too short to blend four pixels at a time.
-            while (end < w && g[end] != 0 && g[end] != 255 &&
-                   !(end + 8 <= w && qFromUnaligned<quint64>(g + end) == g[end] * 0x0101010101010101ull))
-                ++end;
-        }
+        // A ramp goes on over grey values until white, black or a stretch of eight or more
+        // alike: a smoothly scaled ramp repeats values in twos and threes, and cutting it there
+        // would leave runs too short to blend four pixels at a time.
+        if (!uniform)
+            end = rampEnd(g, end, w);
         run(x, end, keep, uniform);
         x = end;
     }
@@ -183,7 +231,7 @@ void blendPremixed(QRgb* dst, const PremixedRow& row, int count)
 {
     const quint16* pre = row.pre.data();
     const quint16* keep = row.keep.data();
-    int x = 0;
+    int x = wide ? wide->blendPremixed(dst, pre, keep, count) : 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -254,7 +302,7 @@ namespace {
 // dst = src made fully opaque, over `count` pixels.
 void makeOpaque(QRgb* dst, const QRgb* src, int count)
 {
-    int x = 0;
+    int x = wide ? wide->makeOpaque(dst, src, count) : 0;
 #if defined(__SSE2__)
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; x + 4 <= count; x += 4)
@@ -341,12 +389,16 @@ QImage& outputPicture(OutputPool* pool, QImage& own, QSize size, double dpr)
 
 } // namespace
 
+const WideKernels* wideKernels() { return wide; }
+
+void useWideKernels(bool use) { wide = use ? availableWide : nullptr; }
+
 bool opaqueRow(const QImage& picture, int y)
 {
     const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     const int count = picture.width();
     QRgb all = 0xFF000000u;
-    int x = 0;
+    int x = wide ? wide->andRow(row, count, &all) : 0;
 #if defined(__SSE2__)
     __m128i every = _mm_set1_epi32(-1);
     for (; x + 4 <= count; x += 4)

@@ -8,9 +8,11 @@
 #include "Formulas.h"
 #include "PictureMask.h"
 #include "PictureOps.h"
+#include "WideKernels.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -192,6 +194,7 @@ private Q_SLOTS:
     void toggles();
     void blurFollowsTheSharpZone();
     void frameMaskDecidesOpacity();
+    void maskBlendIsExact_data();
     void maskBlendIsExact();
     void realFrame_data();
     void realFrame();
@@ -444,16 +447,30 @@ void TestScene::frameMaskDecidesOpacity()
     QVERIFY(check(*m.pass->ruler, kSceneCanvasSize.height()));
 }
 
+void TestScene::maskBlendIsExact_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("four pixels at a time") << false;
+    if (pictures::wideKernels())
+        QTest::newRow("eight pixels at a time") << true;
+}
+
 void TestScene::maskBlendIsExact()
 {
-    // Every grey level, over runs long and short and ramps that repeat values in twos, on
-    // colours that stress the rounding. The target is twice as tall as the picture and the mask,
-    // whose last row stands for the rows below; and the same blend mixing two pictures.
+    // Every grey level, over runs long and short and ramps that repeat values in twos or hold
+    // one value for nine pixels, on colours that stress the rounding. The target is twice as
+    // tall as the picture and the mask, whose last row stands for the rows below; and the same
+    // blend mixing two pictures.
+    QFETCH(bool, wide);
+    pictures::useWideKernels(wide);
+    const auto restore = qScopeGuard([] { pictures::useWideKernels(true); });
     const QRgb colours[] = {qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(1, 128, 254),  qRgb(200, 100, 50),
                             qRgb(255, 0, 127), qRgb(17, 239, 96),   qRgb(128, 129, 130)};
-    const int n = 19; // runs of a uniform grey long enough for the wide path, and a tail
+    const int n = 61; // runs long enough for both vector widths, and tails
     auto grey = [](int level, int x, int y) {
-        return static_cast<uchar>(y == 0 ? level : y == 1 ? (level + x) % 256 : (level + x / 2) % 256);
+        if (y == 1) // a ramp with a plateau of nine inside
+            return static_cast<uchar>((level + (x < 24 ? x : x < 33 ? 24 : x - 8)) % 256);
+        return static_cast<uchar>(y == 0 ? level : (level + x / 2) % 256);
     };
     for (int level = 0; level < 256; ++level) {
         QImage target(n, 6, QImage::Format_ARGB32_Premultiplied);
