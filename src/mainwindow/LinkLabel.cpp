@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -110,14 +112,23 @@ void LinkLabel::focusOutEvent(QFocusEvent* event)
     showColour();
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event)
+void LinkLabel::paintEvent(QPaintEvent*)
 {
-    ResultValueLabel::paintEvent(event);
+    // The text drawn as a label without a text document draws it. A label that takes the
+    // keyboard focus keeps its text in a document, which it lays out afresh at every new text
+    // (several times over, for its size and then for its paint): at each movement of a drag
+    // that cost more than the scene's labels together. The document is left to the keys and
+    // the mouse it is there for; the text comes out in the same pixels without it.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                      (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
     // The focused link is underlined in its orange: an outline would not fit the label's
     // height around a text of this size.
-    QPainter painter(this);
     const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), this->text());
     const double y = std::min(contentsRect().top() + fontMetrics().ascent() + 2.0, height() - 1.0);
     painter.setPen(QPen(QColor::fromRgba(kFocusColour), 1.5));

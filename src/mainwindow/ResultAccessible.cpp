@@ -189,12 +189,6 @@ void ResultValueLabel::setText(const QString& text)
     // QLabel tells of the name's change itself while the widget has no accessible name of its
     // own, which is why the caption lives apart from it.
     QLabel::setText(text);
-    // A label that takes the keyboard focus keeps its text in a document, which QLabel fills
-    // and lays out only when it paints; the updates that layout asks for from inside the paint
-    // come back as a second paint and flush of the label and of what it overlaps. Laying it
-    // out now folds them into the paint already due.
-    if (focusPolicy() != Qt::NoFocus)
-        (void)sizeHint();
     QAccessibleTextUpdateEvent event(this, 0, old, text);
     QAccessible::updateAccessibility(&event);
 }

@@ -59,10 +59,8 @@ int blendVarying(Pixel* dst, const Pixel* below, const Pixel* src, const std::ui
         const __m128i keeps = _mm_cvtepu8_epi16(_mm_cvtsi64_si128(eight));
         const __m128i first = _mm_unpacklo_epi16(keeps, keeps);  // pixels 0-3, each twice
         const __m128i second = _mm_unpackhi_epi16(keeps, keeps); // pixels 4-7
-        const __m256i keepLo =
-            _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
-        const __m256i keepHi =
-            _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+        const __m256i keepLo = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
+        const __m256i keepHi = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
         const __m256i s = load(src + x);
         const __m256i d = load(below + x);
         const __m256i lo = mix(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),

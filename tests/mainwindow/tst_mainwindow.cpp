@@ -652,12 +652,24 @@ void TestMainWindow::hyperfocalLink()
 {
     focusAt(8.0);
     QLabel* link = w->resultLabel(ResultLabel::Label16);
+    // The link draws its text itself: the same pixels as a plain label of its face, colour,
+    // alignment and place.
+    const auto drawnAsAPlainLabel = [link] {
+        QLabel plain(link->text(), link->parentWidget());
+        plain.setGeometry(link->geometry());
+        plain.setFont(link->font());
+        plain.setPalette(link->palette());
+        plain.setAlignment(link->alignment());
+        return plain.grab().toImage() == link->grab().toImage();
+    };
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)));
     QCoreApplication::sendEvent(link, &enter);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(QStringLiteral("#ffa84b")));
+    QVERIFY(drawnAsAPlainLabel());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(link, &leave);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(drawnAsAPlainLabel());
 
     w->slider_focus = true;
     QTest::mouseClick(link, Qt::LeftButton);
