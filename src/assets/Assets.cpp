@@ -36,10 +36,12 @@ constexpr CataloguePicture kPictures[] = {TAVLOR_PICTURES(TAVLOR_PICTURE_ROW)};
 #undef TAVLOR_PICTURE_ROW
 
 // Slots are keyed by file name; std::map keeps the addresses of its values stable, which the
-// pointers handed out rely on.
-std::map<QString, std::unique_ptr<QImage>>& pictureSlots()
+// pointers handed out rely on. A name is looked up as it is given, without a string made for it
+// (every pass asks for its pictures again): the catalogue's names are ASCII, and any other
+// name, read as Latin-1, is not found that way and takes the longer way below.
+std::map<QString, std::unique_ptr<QImage>, std::less<>>& pictureSlots()
 {
-    static std::map<QString, std::unique_ptr<QImage>> slots;
+    static std::map<QString, std::unique_ptr<QImage>, std::less<>> slots;
     return slots;
 }
 
@@ -213,6 +215,9 @@ DecodeAhead& decodeAhead()
 
 QImage* picture(const char* fileName)
 {
+    if (const auto known = pictureSlots().find(QLatin1StringView(fileName));
+        known != pictureSlots().end() && known->second)
+        return known->second.get();
     const QString name = QString::fromUtf8(fileName);
     std::unique_ptr<QImage>& slot = pictureSlots()[name];
     if (slot)

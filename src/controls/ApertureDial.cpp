@@ -3,11 +3,13 @@
 
 #include "Assets.h"
 #include "PictureMask.h"
+#include "PictureOps.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavlor {
 
@@ -23,15 +25,6 @@ QSize deviceSize(QSize size, double dpr)
     if (dpr == 1.0)
         return size;
     return QSize(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)));
-}
-
-// A picture for `size` window pixels at `dpr`, filled with `fill`.
-QImage newPicture(QSize size, double dpr, QImage::Format format, const QColor& fill)
-{
-    QImage picture(deviceSize(size, dpr), format);
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(fill);
-    return picture;
 }
 
 // A picture drawn at its own size in window pixels, at the screen's density: smoothly scaled to
@@ -65,6 +58,43 @@ const RingPictures& ringPictures(const QImage& ringFull, double dpr)
                 atDensity(ringFull.convertToFormat(QImage::Format_RGB32), dpr)};
     }
     return made;
+}
+
+// The halo scaled smoothly to `device` pixels at `dpr`. A drag of the dial shows the same few
+// sizes again and again, and scaling the halo costs more than the rest of the dial, so each size
+// is kept once made, up to a budget of memory (the sizes of a whole turn at 2x fit in it); the
+// size shown longest ago goes first.
+const QImage& scaledHalo(const QImage& halo, QSize device, double dpr)
+{
+    struct Kept {
+        qint64 key;
+        QSize size;
+        double dpr;
+        QImage scaled;
+        quint64 used;
+    };
+    static std::vector<Kept> kept;
+    static quint64 clock = 0;
+    static qsizetype bytes = 0;
+    constexpr qsizetype kBudget = 16 * 1024 * 1024;
+    ++clock;
+    for (Kept& k : kept) {
+        if (k.key == halo.cacheKey() && k.size == device && k.dpr == dpr) {
+            k.used = clock;
+            return k.scaled;
+        }
+    }
+    QImage scaled = halo.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    bytes += scaled.sizeInBytes();
+    while (bytes > kBudget && !kept.empty()) {
+        const auto oldest =
+            std::min_element(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+        bytes -= oldest->scaled.sizeInBytes();
+        kept.erase(oldest);
+    }
+    kept.push_back({halo.cacheKey(), device, dpr, std::move(scaled), clock});
+    return kept.back().scaled;
 }
 
 QImage* bladePicture(int number)
@@ -129,8 +159,11 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
     const double dpr = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QImage* ringFull = forScreen(aperture_new_icon_bague_full(), dpr);
 
+    // Working pictures and the handed-out dial are kept from one movement to the next, so that
+    // a drag neither finds nor touches fresh memory for them at every turn.
     // M, the ring's mask with the opening cut out (white = transparent).
-    QImage mask = newPicture(size, dpr, QImage::Format_RGB32, Qt::white);
+    QImage& mask = pictures::scratchPicture(pictures::DialMask, size, QImage::Format_RGB32, dpr);
+    mask.fill(Qt::white);
     {
         QPainter p(&mask);
         if (ringFull)
@@ -142,7 +175,8 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
     }
 
     // R, the ring and its blades without their own masks, then cut by M.
-    QImage ring = newPicture(size, dpr, QImage::Format_ARGB32_Premultiplied, Qt::white);
+    QImage& ring = pictures::scratchPicture(pictures::DialRing, size, QImage::Format_ARGB32_Premultiplied, dpr);
+    ring.fill(Qt::white);
     {
         QPainter p(&ring);
         if (ringFull)
@@ -150,11 +184,13 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
         if (const QImage* blades = forScreen(bladePicture(apertureBladePicture(ecart)), dpr))
             p.drawImage(QPoint(0, 0), atDensity(*blades, dpr));
     }
-    ring = withMask(ring, mask);
+    setMask(ring, mask);
     ring.setDevicePixelRatio(dpr);
 
     // C: the light behind the opening, the cut ring, the ring on top, the halo.
-    QImage dial = newPicture(size, dpr, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+    static pictures::OutputPool handedOut;
+    QImage& dial = pictures::pooledPicture(handedOut, size, dpr);
+    dial.fill(Qt::transparent);
     {
         QPainter p(&dial);
         p.setRenderHint(QPainter::Antialiasing);
@@ -168,10 +204,7 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
             p.drawImage(QPoint(0, 0), atDensity(*top, dpr));
         const QRect haloRect = apertureHaloRect(ecart, size);
         if (const QImage* halo = forScreen(aperture_new_icon_halo(), dpr); halo && !haloRect.isEmpty()) {
-            QImage scaled =
-                halo->scaled(deviceSize(haloRect.size(), dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaled.setDevicePixelRatio(dpr);
-            p.drawImage(haloRect.topLeft(), scaled);
+            p.drawImage(haloRect.topLeft(), scaledHalo(*halo, deviceSize(haloRect.size(), dpr), dpr));
         }
     }
     return dial;

@@ -84,14 +84,13 @@ void Canvas::paintOverBeneath(QPainter& painter, const QRect& area)
         const QRectF from(band.x() * dpr, band.y() * dpr, band.width() * dpr, band.height() * dpr);
         // In bands of rows, so that no draw is large enough for the raster engine to hand
         // parts of it to other threads: for a copy that costs more than it saves.
-        const auto draw = [&] { painter.drawImage(band, m_backdrop, from); };
         if (opaque) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            pictures::drawInBands(painter, band, 48, draw);
+            pictures::copyInBands(painter, band, m_backdrop, from, 48);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         } else {
             m_paintBeneath(painter, band);
-            pictures::drawInBands(painter, band, 48, draw);
+            pictures::copyInBands(painter, band, m_backdrop, from, 48);
         }
         y = end;
     }

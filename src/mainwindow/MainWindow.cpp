@@ -159,7 +159,7 @@ public:
                  x <= area.right(); x += static_cast<int>(tile.width())) {
                 const QRect part = area.intersected(QRect(QPoint(x, y), tile.toSize()));
                 const QRectF from((part.x() - x) * dpr, (part.y() - y) * dpr, part.width() * dpr, part.height() * dpr);
-                pictures::drawInBands(p, part, 48, [&] { p.drawPixmap(part, m_pixmap, from); });
+                pictures::copyInBands(p, part, m_pixmap, from, 48);
             }
         }
     }

@@ -23,4 +23,8 @@ QImage maskOf(const QImage& picture);
 // picture's own. The mask must have the picture's size; a missing part leaves pixels opaque.
 QImage withMask(const QImage& picture, const QImage& mask);
 
+// The same, with the picture changed where it is: an opaque premultiplied picture keeps its
+// memory (a working picture reused from one pass to the next).
+void setMask(QImage& picture, const QImage& mask);
+
 } // namespace tavlor

@@ -645,6 +645,47 @@ void drawInBands(QPainter& painter, const QRectF& area, int deviceRows, const st
     }
 }
 
+namespace {
+
+void drawPart(QPainter& painter, const QRect& target, const QImage& picture, const QRectF& from)
+{
+    painter.drawImage(target, picture, from);
+}
+
+void drawPart(QPainter& painter, const QRect& target, const QPixmap& picture, const QRectF& from)
+{
+    painter.drawPixmap(target, picture, from);
+}
+
+template <typename Picture>
+void copyPictureInBands(QPainter& painter, const QRect& target, const Picture& picture, const QRectF& from,
+                        int deviceRows)
+{
+    const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const int bandRows = std::max(1, static_cast<int>(std::floor(deviceRows / dpr)));
+    if (target.height() <= bandRows || dpr != std::floor(dpr)) {
+        drawInBands(painter, target, deviceRows, [&] { drawPart(painter, target, picture, from); });
+        return;
+    }
+    for (int y = 0; y < target.height(); y += bandRows) {
+        const int rows = std::min(bandRows, target.height() - y);
+        drawPart(painter, QRect(target.x(), target.y() + y, target.width(), rows), picture,
+                 QRectF(from.x(), from.y() + y * dpr, from.width(), rows * dpr));
+    }
+}
+
+} // namespace
+
+void copyInBands(QPainter& painter, const QRect& target, const QImage& picture, const QRectF& from, int deviceRows)
+{
+    copyPictureInBands(painter, target, picture, from, deviceRows);
+}
+
+void copyInBands(QPainter& painter, const QRect& target, const QPixmap& picture, const QRectF& from, int deviceRows)
+{
+    copyPictureInBands(painter, target, picture, from, deviceRows);
+}
+
 void drawInterpolated(QPainter& painter, const QRectF& target, const QImage& source)
 {
     if (source.isNull() || !painter.device() || !(target.width() > 0) || !(target.height() > 0) ||

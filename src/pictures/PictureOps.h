@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPainter;
+class QPixmap;
 
 namespace tavlor::pictures {
 
@@ -47,7 +48,7 @@ QSize deviceSize(QSize size, double dpr);
 // its content is whatever the last pass left, so callers fill it first. Null when it cannot be
 // made.
 QImage& scratchPicture(int use, QSize size, QImage::Format format, double dpr = 1.0);
-enum ScratchUse { OverlayImage, OverlayMask, BlurImage, BlurMask, ViewfinderWork, ViewfinderMask };
+enum ScratchUse { OverlayImage, OverlayMask, BlurImage, BlurMask, ViewfinderWork, ViewfinderMask, DialMask, DialRing };
 
 // Pictures handed out, reused once nobody holds them any more (the window keeps the one it
 // shows until the next arrives).
@@ -92,6 +93,13 @@ inline quint64 shapeOf(const QImage* picture) { return picture ? shapeGeneration
 // split among its thread pool: jobs that small cost more in hand-over than they save. Every
 // pixel comes out as from one draw over the whole area.
 void drawInBands(QPainter& painter, const QRectF& area, int deviceRows, const std::function<void()>& draw);
+
+// Copies the part `from` (device pixels) of `picture` to `target` (window pixels covering as many
+// device pixels) in bands of `deviceRows` device rows, as drawInBands would. On a screen of a
+// whole pixel ratio each band is a draw of its own rows instead of one draw clipped to them:
+// the same pixels, without a clip region made for every band.
+void copyInBands(QPainter& painter, const QRect& target, const QImage& picture, const QRectF& from, int deviceRows);
+void copyInBands(QPainter& painter, const QRect& target, const QPixmap& picture, const QRectF& from, int deviceRows);
 
 // Draws `source` scaled, together with its opacity, to the size of `target` at its place,
 // interpolating between source pixels. The target's edges are whole window pixels and the
