@@ -10,7 +10,6 @@
 #include <string_view>
 
 namespace tavlor {
-namespace {
 
 // The decimal separator of the default locale, kept for as long as that locale stays the
 // default: asking QLocale for it builds a new string each time, and every figure needs it.
@@ -25,6 +24,8 @@ const QString& decimalSeparator()
     }
     return cached;
 }
+
+namespace {
 
 QString nonFiniteText(double x)
 {

@@ -22,6 +22,9 @@ QString formatByMask(double x, const QString& mask);
 // "1,53" in a comma locale).
 QString plainText(double x);
 
+// The decimal separator of the user's locale, as the figures are written with it.
+const QString& decimalSeparator();
+
 // A number written with a point (a preset, a profile's field) as the user's locale writes it:
 // "2.8" -> "2,8" in a comma locale; unchanged where the separator is the point.
 QString withLocaleSeparator(const QString& pointText);
