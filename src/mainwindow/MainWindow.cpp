@@ -419,6 +419,8 @@ void MainWindow::buildControls()
         w->setText(text);
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(geo);
+        // Placed by hand: a fixed size also spares the window a layout request at every text.
+        w->setFixedSize(geo.size());
         w->setAlignment(align | Qt::AlignTop);
         setLayoutText(w, size, bold, QColor(QLatin1String(colour)));
         return w;
@@ -433,6 +435,8 @@ void MainWindow::buildControls()
             (id == ResultLabel::Label22 || id == ResultLabel::Label16) ? new LinkLabel(c) : new ResultValueLabel(c);
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(geo);
+        // Placed by hand: a fixed size also spares the window a layout request at every text.
+        w->setFixedSize(geo.size());
         w->setText(untitled);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setLayoutText(w, size, false, QColor(QLatin1String(kWhite)));

@@ -189,8 +189,12 @@ void ResultValueLabel::setText(const QString& text)
     // QLabel tells of the name's change itself while the widget has no accessible name of its
     // own, which is why the caption lives apart from it.
     QLabel::setText(text);
-    QAccessibleTextUpdateEvent event(this, 0, old, text);
-    QAccessible::updateAccessibility(&event);
+    // Only where assistive technology listens: asking for the label's interface costs
+    // allocations at every new text of a drag.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void setResultText(QLabel* label, const QString& text)
