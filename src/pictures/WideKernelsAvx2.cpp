@@ -72,24 +72,27 @@ int blendVarying(Pixel* dst, const Pixel* below, const Pixel* src, const std::ui
     return x;
 }
 
+// One half of the premixed blend: the row ahead holds four channels per pixel in order, and the
+// halves of an unpacked target vector want pixels 0, 1 with 4, 5 (Select 0x20) and 2, 3 with 6, 7
+// (Select 0x31). The selector is a template argument: the instruction takes it as an immediate.
+template <int Select> __m256i premixedHalf(__m256i d, const std::uint16_t* pre, const std::uint16_t* keep)
+{
+    const __m256i preSide = _mm256_permute2x128_si256(load(pre), load(pre + 16), Select);
+    const __m256i keepSide = _mm256_permute2x128_si256(load(keep), load(keep + 16), Select);
+    __m256i t = _mm256_add_epi16(preSide, _mm256_mullo_epi16(d, keepSide));
+    t = _mm256_add_epi16(t, _mm256_srli_epi16(t, 8));
+    return _mm256_srli_epi16(t, 8);
+}
+
 int blendPremixed(Pixel* dst, const std::uint16_t* pre, const std::uint16_t* keep, int count)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    // The row ahead holds four channels per pixel in order; the halves of an unpacked target
-    // vector want pixels 0, 1 with 4, 5 and 2, 3 with 6, 7.
-    auto mixed = [&](__m256i d, const std::uint16_t* p, const std::uint16_t* k, int at, int select) {
-        const __m256i preSide = _mm256_permute2x128_si256(load(p + at), load(p + at + 16), select);
-        const __m256i keepSide = _mm256_permute2x128_si256(load(k + at), load(k + at + 16), select);
-        __m256i t = _mm256_add_epi16(preSide, _mm256_mullo_epi16(d, keepSide));
-        t = _mm256_add_epi16(t, _mm256_srli_epi16(t, 8));
-        return _mm256_srli_epi16(t, 8);
-    };
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         const __m256i d = load(dst + x);
-        const __m256i lo = mixed(_mm256_unpacklo_epi8(d, zero), pre, keep, 4 * x, 0x20);
-        const __m256i hi = mixed(_mm256_unpackhi_epi8(d, zero), pre, keep, 4 * x, 0x31);
+        const __m256i lo = premixedHalf<0x20>(_mm256_unpacklo_epi8(d, zero), pre + 4 * x, keep + 4 * x);
+        const __m256i hi = premixedHalf<0x31>(_mm256_unpackhi_epi8(d, zero), pre + 4 * x, keep + 4 * x);
         store(dst + x, _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
     }
     return x;
