@@ -27,8 +27,12 @@ QFont helvetica(int points)
     // fonts-liberation2). Asked for as "Helvetica" with a style hint, fontconfig would rank
     // whatever sans-serif face a machine prefers above it (DejaVu Sans, wider). Helvetica and
     // Arial, of the same metrics, where it is missing.
+    // The list is kept (a list of names, not a font: no font may outlive the application), so
+    // that a face asked for at every pass does not build it again.
+    static const QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"),
+                                      QStringLiteral("Arial")};
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial")});
+    font.setFamilies(families);
     font.setPixelSize(points);
     return font;
 }

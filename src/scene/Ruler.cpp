@@ -8,7 +8,9 @@
 #include "PictureOps.h"
 #include "SceneStages.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QVarLengthArray>
 #include <QGlyphRun>
 #include <QPainter>
@@ -41,20 +43,48 @@ pictures::ScaledSlot frameMaskSlot;
 // a glyph whose every pixel is already white is left out: the picture is the same. What is
 // white is read from the picture as the glyphs drawn so far left it; pixels only get whiter as
 // glyphs are added, so a test against an earlier state never leaves out a glyph that shows.
+// The labels' face, its raw font and its digits' glyphs, the same for every pass, and the lists
+// of glyphs waiting to be drawn with the memory they have grown to: made once, not at every pass.
+// A font must not outlive the application, so they live in an object the application owns.
+struct LabelFace : QObject {
+    QFont font = pictures::helvetica(kLabelPoints);
+    QRawFont raw = QRawFont::fromFont(font);
+    bool digits = false;
+    std::array<quint32, 10> glyph{};
+    std::array<double, 10> advance{};
+    QList<quint32> pendingGlyphs;
+    QList<QPointF> pendingPositions;
+
+    LabelFace()
+    {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        digits = raw.isValid() && glyphs.size() == 10 && advances.size() == 10;
+        for (int d = 0; digits && d < 10; ++d) {
+            digits = glyphs[d] != 0;
+            glyph[static_cast<std::size_t>(d)] = glyphs[d];
+            advance[static_cast<std::size_t>(d)] = advances[d].x();
+        }
+    }
+
+    static LabelFace& get()
+    {
+        static QPointer<LabelFace> face;
+        if (!face) {
+            face = new LabelFace;
+            face->setParent(QCoreApplication::instance());
+        }
+        return *face;
+    }
+};
+
 class LabelWriter {
 public:
     LabelWriter(QPainter& painter, const QImage& picture, int baseline)
-        : m_painter(painter), m_picture(picture), m_font(pictures::helvetica(kLabelPoints)), m_metrics(m_font),
-          m_raw(QRawFont::fromFont(m_font))
+        : m_painter(painter), m_picture(picture), m_face(LabelFace::get()), m_font(m_face.font), m_metrics(m_font),
+          m_raw(m_face.raw), m_digits(m_face.digits), m_glyph(m_face.glyph), m_advance(m_face.advance),
+          m_glyphs(m_face.pendingGlyphs), m_positions(m_face.pendingPositions)
     {
-        const QList<quint32> glyphs = m_raw.glyphIndexesForString(QStringLiteral("0123456789"));
-        const QList<QPointF> advances = m_raw.advancesForGlyphIndexes(glyphs);
-        m_digits = m_raw.isValid() && glyphs.size() == 10 && advances.size() == 10;
-        for (int d = 0; m_digits && d < 10; ++d) {
-            m_digits = glyphs[d] != 0;
-            m_glyph[static_cast<std::size_t>(d)] = glyphs[d];
-            m_advance[static_cast<std::size_t>(d)] = advances[d].x();
-        }
         if (m_digits)
             m_kern = &kerning();
         if (m_digits)
@@ -277,27 +307,31 @@ private:
     {
         if (m_glyphs.isEmpty())
             return;
-        QGlyphRun run;
-        run.setRawFont(m_raw);
-        run.setGlyphIndexes(m_glyphs);
-        run.setPositions(m_positions);
-        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        {
+            QGlyphRun run;
+            run.setRawFont(m_raw);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        // No longer shared with the run, the lists keep their memory for the next labels.
         m_glyphs.clear();
         m_positions.clear();
     }
 
     QPainter& m_painter;
     const QImage& m_picture;
-    QFont m_font;
+    LabelFace& m_face;
+    const QFont& m_font;
     QFontMetricsF m_metrics;
-    QRawFont m_raw;
-    bool m_digits = false;
-    std::array<quint32, 10> m_glyph{};
-    std::array<double, 10> m_advance{};
+    const QRawFont& m_raw;
+    const bool m_digits;
+    const std::array<quint32, 10>& m_glyph;
+    const std::array<double, 10>& m_advance;
     const Kerning* m_kern = nullptr;
     const std::array<InkExtent, 10>* m_extent = nullptr;
-    QList<quint32> m_glyphs;
-    QList<QPointF> m_positions;
+    QList<quint32>& m_glyphs;
+    QList<QPointF>& m_positions;
 };
 
 // A tick one window pixel wide at window column x, from the top down to row `length`.
