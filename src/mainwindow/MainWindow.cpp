@@ -46,7 +46,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -119,8 +118,18 @@ QImage fittedToArea(QImage picture, int areaWidth, double screenRatio)
 // separator ("", "0", "0.", ".", "0,0").
 bool apertureBeingTyped(const QString& text)
 {
-    static const QRegularExpression prefix(QStringLiteral("^0*[.,]?0*$"));
-    return prefix.match(text).hasMatch();
+    // By hand rather than with a regular expression: every pass asks, and a match allocates.
+    bool separator = false;
+    for (const QChar c : text) {
+        if (c == u'0')
+            continue;
+        if ((c == u'.' || c == u',') && !separator) {
+            separator = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 // The window's content area with the window's background picture behind every control. Painted

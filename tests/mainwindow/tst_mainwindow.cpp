@@ -412,6 +412,8 @@ void TestMainWindow::halfTypedApertureKeepsTheLastOne_data()
     QTest::newRow("emptied") << "";
     QTest::newRow("a zero") << "0";
     QTest::newRow("a zero and the point") << "0.";
+    QTest::newRow("the point alone") << ".";
+    QTest::newRow("zeros around a comma") << "00,0";
 }
 
 void TestMainWindow::halfTypedApertureKeepsTheLastOne()
