@@ -20,21 +20,14 @@ constexpr double kPi = 3.141592;
 
 QPointF openingCentre(QSize size) { return {size.width() / 2.0 - 3, size.height() / 2.0 - 1}; }
 
-QSize deviceSize(QSize size, double dpr)
-{
-    if (dpr == 1.0)
-        return size;
-    return QSize(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)));
-}
-
 // A picture drawn at its own size in window pixels, at the screen's density: smoothly scaled to
 // the device pixels it covers.
 QImage atDensity(const QImage& picture, double dpr)
 {
     if (picture.devicePixelRatio() == dpr || picture.isNull())
         return picture;
-    QImage scaled = picture.scaled(deviceSize(picture.deviceIndependentSize().toSize(), dpr), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+    QImage scaled = picture.scaled(pictures::deviceSize(picture.deviceIndependentSize().toSize(), dpr),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);
     return scaled;
 }
@@ -204,7 +197,7 @@ QImage composeApertureDial(int ecart, QSize size, double devicePixelRatio)
             p.drawImage(QPoint(0, 0), atDensity(*top, dpr));
         const QRect haloRect = apertureHaloRect(ecart, size);
         if (const QImage* halo = forScreen(aperture_new_icon_halo(), dpr); halo && !haloRect.isEmpty()) {
-            p.drawImage(haloRect.topLeft(), scaledHalo(*halo, deviceSize(haloRect.size(), dpr), dpr));
+            p.drawImage(haloRect.topLeft(), scaledHalo(*halo, pictures::deviceSize(haloRect.size(), dpr), dpr));
         }
     }
     return dial;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureMask.h"
 
+#include "PictureOps.h"
+
 #include <algorithm>
 #include <array>
 
@@ -74,11 +76,8 @@ QImage greyMask(const QImage& mask)
 bool opaque(const QImage& picture)
 {
     for (int y = 0; y < picture.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(px[x]) != 255)
-                return false;
-        }
+        if (!pictures::opaqueRow(picture, y))
+            return false;
     }
     return true;
 }

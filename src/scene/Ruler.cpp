@@ -81,15 +81,13 @@ struct LabelFace : QObject {
 class LabelWriter {
 public:
     LabelWriter(QPainter& painter, const QImage& picture, int baseline)
-        : m_painter(painter), m_picture(picture), m_face(LabelFace::get()), m_font(m_face.font), m_metrics(m_font),
-          m_raw(m_face.raw), m_digits(m_face.digits), m_glyph(m_face.glyph), m_advance(m_face.advance),
-          m_glyphs(m_face.pendingGlyphs), m_positions(m_face.pendingPositions)
+        : m_painter(painter), m_picture(picture), m_face(LabelFace::get()), m_metrics(m_face.font)
     {
-        if (m_digits)
+        if (m_face.digits)
             m_kern = &kerning();
-        if (m_digits)
+        if (m_face.digits)
             m_extent = &inkExtents(baseline);
-        m_painter.setFont(m_font);
+        m_painter.setFont(m_face.font);
         m_painter.setPen(QColor::fromRgba(kTickColour));
     }
 
@@ -101,20 +99,20 @@ public:
     // baseline at `baseline`; nothing when it lies wholly outside a picture `width` pixels wide.
     void writeNumber(std::int64_t value, double x, int baseline, int width)
     {
-        if (!m_digits || value < 0 || value >= 10000000) {
+        if (!m_face.digits || value < 0 || value >= 10000000) {
             write(plainText(static_cast<double>(value)), x, baseline, width);
             return;
         }
         const Digits digits = digitsOf(value);
         place(digits, x, baseline, width);
-        if (m_glyphs.size() >= kBatch)
+        if (m_face.pendingGlyphs.size() >= kBatch)
             flush();
     }
 
     // The width of the label writeNumber writes for `value`.
     double numberWidth(std::int64_t value) const
     {
-        if (!m_digits || value < 0 || value >= 10000000)
+        if (!m_face.digits || value < 0 || value >= 10000000)
             return m_metrics.horizontalAdvance(plainText(static_cast<double>(value)));
         const Digits digits = digitsOf(value);
         return runWidth(digits);
@@ -123,7 +121,7 @@ public:
     // Any label, centred on x (as writeNumber).
     void write(const QString& text, double x, int baseline, int width)
     {
-        if (m_digits && isDigits(text)) {
+        if (m_face.digits && isDigits(text)) {
             Digits digits;
             for (QChar ch : text)
                 digits.append(static_cast<std::size_t>(ch.unicode() - u'0'));
@@ -161,7 +159,7 @@ private:
     const Kerning& kerning() const
     {
         static std::map<QString, Kerning> known;
-        const QString key = m_font.key();
+        const QString key = m_face.font.key();
         if (auto it = known.find(key); it != known.end())
             return it->second;
         Kerning kern{};
@@ -169,19 +167,19 @@ private:
             for (std::size_t b = 0; b < 10; ++b) {
                 const QString pair =
                     QString(QChar(u'0' + static_cast<char16_t>(a))) + QChar(u'0' + static_cast<char16_t>(b));
-                kern[a][b] = m_metrics.horizontalAdvance(pair) - m_advance[a] - m_advance[b];
+                kern[a][b] = m_metrics.horizontalAdvance(pair) - m_face.advance[a] - m_face.advance[b];
             }
         return known.emplace(key, kern).first->second;
     }
 
     // How far the pen moves after digit a when digit b follows.
-    double step(std::size_t a, std::size_t b) const { return m_advance[a] + (*m_kern)[a][b]; }
+    double step(std::size_t a, std::size_t b) const { return m_face.advance[a] + (*m_kern)[a][b]; }
 
     double runWidth(const Digits& digits) const
     {
         double w = 0;
         for (qsizetype i = 0; i < digits.size(); ++i)
-            w += i + 1 < digits.size() ? step(digits[i], digits[i + 1]) : m_advance[digits[i]];
+            w += i + 1 < digits.size() ? step(digits[i], digits[i + 1]) : m_face.advance[digits[i]];
         return w;
     }
 
@@ -247,8 +245,8 @@ private:
                     p.setRenderHint(QPainter::TextAntialiasing, true);
                     p.setPen(QColor::fromRgba(kTickColour));
                     QGlyphRun run;
-                    run.setRawFont(m_raw);
-                    run.setGlyphIndexes({m_glyph[d]});
+                    run.setRawFont(m_face.raw);
+                    run.setGlyphIndexes({m_face.glyph[d]});
                     run.setPositions({QPointF(pen, baseline)});
                     p.drawGlyphRun(QPointF(0, 0), run);
                 }
@@ -285,8 +283,8 @@ private:
             if (e.right < e.left || allWhite(origin + e.left, e.top, origin + e.right, e.bottom))
                 return;
         }
-        m_glyphs.push_back(m_glyph[digit]);
-        m_positions.push_back(QPointF(pen, baseline));
+        m_face.pendingGlyphs.push_back(m_face.glyph[digit]);
+        m_face.pendingPositions.push_back(QPointF(pen, baseline));
     }
 
     // Every pixel from (x0, y0) to (x1, y1) in the picture white; false for any part outside it.
@@ -305,33 +303,26 @@ private:
 
     void flush()
     {
-        if (m_glyphs.isEmpty())
+        if (m_face.pendingGlyphs.isEmpty())
             return;
         {
             QGlyphRun run;
-            run.setRawFont(m_raw);
-            run.setGlyphIndexes(m_glyphs);
-            run.setPositions(m_positions);
+            run.setRawFont(m_face.raw);
+            run.setGlyphIndexes(m_face.pendingGlyphs);
+            run.setPositions(m_face.pendingPositions);
             m_painter.drawGlyphRun(QPointF(0, 0), run);
         }
         // No longer shared with the run, the lists keep their memory for the next labels.
-        m_glyphs.clear();
-        m_positions.clear();
+        m_face.pendingGlyphs.clear();
+        m_face.pendingPositions.clear();
     }
 
     QPainter& m_painter;
     const QImage& m_picture;
     LabelFace& m_face;
-    const QFont& m_font;
     QFontMetricsF m_metrics;
-    const QRawFont& m_raw;
-    const bool m_digits;
-    const std::array<quint32, 10>& m_glyph;
-    const std::array<double, 10>& m_advance;
     const Kerning* m_kern = nullptr;
     const std::array<InkExtent, 10>* m_extent = nullptr;
-    QList<quint32>& m_glyphs;
-    QList<QPointF>& m_positions;
 };
 
 // A tick one window pixel wide at window column x, from the top down to row `length`.
