@@ -7,19 +7,36 @@
 #include <QTimer>
 
 namespace tavlor {
+namespace {
+
+// Messages carry names and texts from files: a camera name "<img src=…>" must be read as it is
+// written, never rendered (nor its picture loaded), and a NUL in it must not cut the rest off.
+QString shownAsWritten(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+} // namespace
 
 void QtFeedback::beep() { QApplication::beep(); }
 
 void QtFeedback::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownAsWritten(text));
     box.exec();
 }
 
 bool QtFeedback::askYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownAsWritten(text));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -230,9 +230,14 @@ Planner* Planner::instance() { return g_planner.data(); }
 DistanceEntry Planner::entry(PlannerBox which) const
 {
     const Box& b = boxes_[static_cast<std::size_t>(which)];
-    if (b.edit->text() == b.written)
+    if (b.edit->text() != b.written)
+        return readPlannerBox(which, b.edit->text());
+    // What the planner wrote stands for the exact figure behind it, also a window's far limit
+    // beyond what a box takes; a figure at or under zero (no focal length, no depth) is no
+    // distance to plan with.
+    if (b.metres > kFarthestEntry)
         return {b.metres, {}};
-    return readPlannerBox(which, b.edit->text());
+    return plannerBoxDistance(which, b.metres);
 }
 
 void Planner::edited(PlannerBox which)

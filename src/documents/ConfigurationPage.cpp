@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigurationPage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMarginsF>
@@ -8,8 +10,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include "Feedback.h"
+#include "UserFiles.h"
 
 #include <algorithm>
 
@@ -100,17 +104,41 @@ QPageLayout localePageLayout(bool landscape)
 
 bool printOnePage(QPrinter& printer, const std::function<void(QPainter&, const QRectF&)>& paint)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    auto tell = [](const QString& text) {
         feedback().beep();
-        feedback().message(printer.outputFileName().isEmpty()
-                               ? QStringLiteral("The printer could not be used.")
-                               : QStringLiteral("\u201C%1\u201D could not be written.").arg(printer.outputFileName()));
+        feedback().message(text);
         return false;
+    };
+    // A PDF is printed into a scratch file first, then written in the chosen file's place as every
+    // saved file is: the PDF engine writes straight into the file it is given and says nothing of a
+    // full disk, which would leave a broken file where the old one was.
+    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("tavlor-print-XXXXXX.pdf")));
+    if (!target.isEmpty()) {
+        if (const std::optional<QString> problem = notARegularFile(target))
+            return tell(notSavedMessage(target, *problem));
+        if (!scratch.open())
+            return tell(notSavedMessage(target, scratch.errorString()));
+        scratch.close();
+        printer.setOutputFileName(scratch.fileName());
     }
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(area.size())));
-    return painter.end();
+    QPainter painter;
+    const bool begun = painter.begin(&printer);
+    if (begun) {
+        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+        paint(painter, QRectF(QPointF(0, 0), QSizeF(area.size())));
+        painter.end();
+    }
+    if (target.isEmpty())
+        return begun || tell(QStringLiteral("The printer could not be used."));
+    printer.setOutputFileName(target);
+    QFile printed(scratch.fileName());
+    const QByteArray bytes = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
+    // The engine's last words: a file without them was cut short.
+    if (!begun || !bytes.trimmed().endsWith("%%EOF"))
+        return tell(notSavedMessage(target, QStringLiteral("the page could not be written in full to %1")
+                                                .arg(QDir::toNativeSeparators(QDir::tempPath()))));
+    return writeWholeFileOrTell(target, bytes);
 }
 
 } // namespace tavlor

@@ -25,8 +25,9 @@ void paintConfigurationPage(QPainter& painter, const QRectF& page, const Printed
 // The page size for the user's locale: Letter where the locale measures in inches, A4 elsewhere.
 QPageLayout localePageLayout(bool landscape);
 
-// Paints one page on `printer` through `paint`, given the printable area in device pixels. When
-// the printer cannot be used, says so in a message and returns false.
+// Paints one page on `printer` through `paint`, given the printable area in device pixels. A PDF
+// file reaches its place whole or not at all, as a saved file does. When the printer or the file
+// cannot be used, says so in a message and returns false.
 bool printOnePage(QPrinter& printer, const std::function<void(QPainter&, const QRectF&)>& paint);
 
 } // namespace tavlor

@@ -4,6 +4,7 @@
 #include "Calculation.h"
 #include "ConfigurationPage.h"
 #include "FileChooser.h"
+#include "UserFiles.h"
 #include "PocketTable.h"
 
 #include <QAccessible>

@@ -6,10 +6,10 @@
 #include "DocumentWindows.h"
 #include "Feedback.h"
 #include "FileChooser.h"
+#include "UserFiles.h"
 #include "MenuBar1.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPrinter>
 
 namespace tavlor {
@@ -27,31 +27,36 @@ void tell(const QString& text)
 
 void saveConfiguration(DocumentHost& host)
 {
+    // What the file would hold is read back before any name is asked: a window state that no
+    // file may hold (a focal length of 0.5 mm, a reversed zoom range, f/300) is said at once,
+    // instead of writing a file that Open would refuse.
+    const Configuration configuration = host.currentConfiguration();
+    const QByteArray bytes = writeConfiguration(configuration);
+    const ConfigurationRead back = readConfiguration(bytes);
+    if (!back.configuration || !(*back.configuration == configuration)) {
+        tell(QStringLiteral("Nothing was saved: a configuration cannot keep the window as it stands. %1")
+                 .arg(back.configuration ? QStringLiteral("The file would not read back as it was written.")
+                                         : back.problem));
+        return;
+    }
     const LensState lens = host.lens();
     QString path = fileChooser().saveFileName(
         host.documentParent(), QStringLiteral("Save configuration"),
         proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("tavlor")), kFilter);
     if (path.isEmpty())
         return;
-    writeWholeFileOrTell(path, writeConfiguration(host.currentConfiguration()));
+    writeWholeFileOrTell(path, bytes);
 }
 
-void openConfiguration(DocumentHost& host)
+void openConfigurationFile(DocumentHost& host, const QString& path)
 {
-    const QString path =
-        fileChooser().openFileName(host.documentParent(), QStringLiteral("Open configuration"), kFilter);
-    if (path.isEmpty())
-        return;
     const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    // A configuration is a few hundred bytes: more than this is no configuration, whatever it is.
-    constexpr qint64 kLargest = 64 * 1024;
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(QStringLiteral("\u201C%1\u201D could not be opened: %2.").arg(name, file.errorString()));
+    const FileRead file = readWholeFile(path, kLargestConfiguration, QStringLiteral("a Tavlor configuration"));
+    if (!file.bytes) {
+        tell(QStringLiteral("\u201C%1\u201D could not be opened: %2.").arg(name, file.problem));
         return;
     }
-    const QByteArray bytes = file.read(kLargest + 1);
-    const ConfigurationRead read = readConfiguration(bytes);
+    const ConfigurationRead read = readConfiguration(*file.bytes);
     if (!read.configuration) {
         tell(QStringLiteral("\u201C%1\u201D was not opened. %2").arg(name, read.problem));
         return;
@@ -63,6 +68,14 @@ void openConfiguration(DocumentHost& host)
         tell(QStringLiteral("The camera \u201C%1\u201D of \u201C%2\u201D is not in this version's list: the camera was "
                             "left as it was, and every other setting applied.")
                  .arg(c.camera, name));
+}
+
+void openConfiguration(DocumentHost& host)
+{
+    const QString path =
+        fileChooser().openFileName(host.documentParent(), QStringLiteral("Open configuration"), kFilter);
+    if (!path.isEmpty())
+        openConfigurationFile(host, path);
 }
 
 void printConfiguration(DocumentHost& host)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QString;
+
 namespace tavlor {
 
 class DocumentHost;
@@ -15,5 +17,9 @@ void AddDocumentHandlers(MenuBar1& menuBar, DocumentHost& host);
 void saveConfiguration(DocumentHost& host);
 void openConfiguration(DocumentHost& host);
 void printConfiguration(DocumentHost& host);
+
+// Opens the configuration at `path` as Open configuration does once a file is chosen: applies it,
+// or leaves the window as it was and says why.
+void openConfigurationFile(DocumentHost& host, const QString& path);
 
 } // namespace tavlor

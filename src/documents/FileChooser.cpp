@@ -2,15 +2,12 @@
 #include "FileChooser.h"
 
 #include "Configuration.h"
-#include "Feedback.h"
 #include "Formatting.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tavlor {
@@ -55,34 +52,6 @@ FileChooser* setFileChooser(FileChooser* chooser)
     FileChooser* previous = g_chooser;
     g_chooser = chooser;
     return previous;
-}
-
-std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes)
-{
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
-
-bool writeWholeFileOrTell(const QString& path, const QByteArray& bytes)
-{
-    const std::optional<QString> problem = writeWholeFile(path, bytes);
-    if (!problem)
-        return true;
-    feedback().beep();
-    feedback().message(
-        QStringLiteral("\u201C%1\u201D could not be saved: %2.").arg(QDir::toNativeSeparators(path), *problem));
-    return false;
 }
 
 QString proposedFileName(const QString& camera, int focal, double aperture, const QString& extension)

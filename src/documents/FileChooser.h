@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -30,14 +27,6 @@ public:
 FileChooser& fileChooser();
 // Installs `chooser` (not owned) and returns the previous one; nullptr restores the desktop one.
 FileChooser* setFileChooser(FileChooser* chooser);
-
-// Writes `bytes` to `path` through a temporary file in the same folder that replaces the file
-// only once it is whole: a failed write leaves the old file as it was and no new one. Returns
-// the problem, or nothing on success.
-std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
-
-// writeWholeFile, and on failure a message that names the file and the reason. True on success.
-bool writeWholeFileOrTell(const QString& path, const QByteArray& bytes);
 
 // A file name made of the camera and the lens, as save dialogs propose it:
 // "Full Frame 36 x 24 50 mm f4.5.pdf". Characters no file name may hold become "-".

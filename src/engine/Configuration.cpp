@@ -27,9 +27,6 @@ const QString kUnitKey = QStringLiteral("distanceUnit");
 const QString kMetres = QStringLiteral("metres");
 const QString kFeet = QStringLiteral("feet");
 
-// Bytes no configuration needs: the file is refused before it is parsed.
-constexpr qsizetype kMaxFileSize = 64 * 1024;
-
 QString missing(const QString& what)
 {
     return QStringLiteral("The configuration's %1 is missing or not valid.").arg(what);
@@ -53,7 +50,7 @@ std::optional<int> wholeNumber(const QJsonValue& v)
 
 bool plainNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,8})?$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,8})?$"));
     return number.match(text).hasMatch();
 }
 
@@ -160,7 +157,9 @@ private:
         const int wide = static_cast<int>(ends[0].toDouble());
         const int tele = static_cast<int>(ends[1].toDouble());
         if (wide >= tele)
-            return missing(QStringLiteral("zoom range"));
+            return QStringLiteral("The configuration's zoom range, %1 mm, does not run from a shorter focal length "
+                                  "to a longer one.")
+                .arg(c.focal);
         if (c.zoomFocal < wide || c.zoomFocal > tele)
             return outOfRange(QStringLiteral("zoom position"), QString::number(c.zoomFocal) + QStringLiteral(" mm"),
                               QStringLiteral("%1 to %2 mm").arg(wide).arg(tele));
@@ -203,7 +202,7 @@ QByteArray writeConfiguration(const Configuration& c)
 ConfigurationRead readConfiguration(QByteArrayView bytes)
 {
     const QString notOne = QStringLiteral("This file is not a Tavlor configuration.");
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > kLargestConfiguration)
         return {std::nullopt, notOne};
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &error);

@@ -46,6 +46,8 @@ inline constexpr int kMaxFocal = 5000;
 inline constexpr double kMinDistance = 0.4;
 inline constexpr double kMaxDistance = 50;
 inline constexpr double kMaxCalculatedCoC = 10;
+// A configuration is a few hundred bytes: a file larger than this is no configuration.
+inline constexpr qsizetype kLargestConfiguration = 64 * 1024;
 
 // The file's text: UTF-8 JSON with the format's name and version.
 QByteArray writeConfiguration(const Configuration& configuration);

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,6 +74,29 @@ void roundedDigits(double x, int decimals, std::string& intDigits, std::string& 
 
 // The longest leading decimal number of `text`, with `separator` (and the point) accepted as
 // the decimal separator.
+// The power of ten of the first significant digit of a plain number ("0.0012e5" gives 2), saturated
+// far beyond what a double holds; a number without one gives 0.
+long long decimalExponent(const std::string& number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    const std::string mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    long long exponent =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (e != std::string::npos) {
+        long long written = 0;
+        const bool negative = number.compare(e + 1, 1, "-") == 0;
+        for (std::size_t i = e + 1; i < number.size(); ++i)
+            if (number[i] >= '0' && number[i] <= '9')
+                written = std::min(written * 10 + (number[i] - '0'), 1'000'000'000LL);
+        exponent += negative ? -written : written;
+    }
+    return exponent;
+}
+
 double scanLeadingNumber(QStringView text, QChar separator)
 {
     std::string number;
@@ -120,9 +144,9 @@ double scanLeadingNumber(QStringView text, QChar separator)
         ++first; // from_chars takes no sign of its own here
     const auto res = std::from_chars(first, number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // Overflow reads as infinity, underflow as zero.
-        const bool huge = number.find("e-") == std::string::npos;
-        value = huge ? HUGE_VAL : 0.0;
+        // Overflow reads as infinity, underflow as zero: which one it is follows from the place
+        // of the first significant digit ("0.000…01" underflows without any exponent).
+        value = decimalExponent(number) >= 0 ? HUGE_VAL : 0.0;
     }
     return number.front() == '-' ? -value : value;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Planning.h"
 
+#include "Configuration.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
 #include "Formatting.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -36,8 +38,55 @@ QString capitalised(QString text)
     return text;
 }
 
-// Whether a focal length and CoC give any depth of field to work with.
-bool usable(const PlannerSettings& s) { return s.focal > 0 && s.coc > 0 && std::isfinite(s.coc); }
+// Whether the window's settings give figures to work with: outside these a focal length of 0
+// gives no depth at all, and an aperture of 1e300 or a CoC of 1e-300 give hundred-digit figures.
+bool usable(const PlannerSettings& s)
+{
+    return s.focal >= kMinFocal && s.focal <= kMaxFocal && s.aperture >= kMinAperture && s.aperture <= kMaxAperture &&
+           s.coc >= kSmallestPlannerCoC && s.coc <= kMaxCalculatedCoC;
+}
+
+QString unusableText()
+{
+    return QStringLiteral("No figures at these settings: the planner works with focal lengths of %1 to %2 mm, "
+                          "f/0.6 to f/256 and a CoC of %3 to %4 mm.")
+        .arg(kMinFocal)
+        .arg(kMaxFocal)
+        .arg(plainText(kSmallestPlannerCoC), plainText(kMaxCalculatedCoC));
+}
+
+struct BoxTraits {
+    const char* what;
+    bool infinityAllowed;
+};
+
+BoxTraits boxTraits(PlannerBox box)
+{
+    static const BoxTraits boxes[] = {{"the nearest sharp distance", false},
+                                      {"the farthest sharp distance", true},
+                                      {"the background distance", true},
+                                      {"the foreground distance", false},
+                                      {"the nearest distance of the stack", false},
+                                      {"the farthest distance of the stack", true}};
+    return boxes[static_cast<int>(box)];
+}
+
+DistanceEntry checkedDistance(double metres, const QString& what, bool infinityAllowed)
+{
+    if (std::isinf(metres) && metres > 0) {
+        if (infinityAllowed)
+            return {kInfiniteDistance, {}};
+        return {0, QStringLiteral("%1 cannot be infinite.").arg(capitalised(what))};
+    }
+    if (!(metres > 0))
+        return {0, QStringLiteral("%1 must be above 0.").arg(capitalised(what))};
+    if (metres < kNearestEntry)
+        return {0, QStringLiteral("%1 is too small to be a distance: it must be %2 or more.")
+                       .arg(capitalised(what), distanceText(kNearestEntry))};
+    if (metres > kFarthestEntry)
+        return {0, QStringLiteral("%1 lies beyond %2.").arg(capitalised(what), distanceText(kFarthestEntry))};
+    return {metres, {}};
+}
 
 // What is wrong with two boxes that must hold a nearer and a farther distance, and which boxes
 // are at fault (1 the first, 2 the second, 3 both); nothing when they do.
@@ -162,27 +211,24 @@ DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool i
         QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(QRegularExpression::escape(separators)));
     if (!number.match(t).hasMatch())
         return {0, QStringLiteral("%1 is not a number.").arg(capitalised(what))};
-    const double metres = fromShownUnit(leadingValue(t));
-    if (!(metres > 0))
-        return {0, QStringLiteral("%1 must be above 0.").arg(capitalised(what))};
-    if (metres > kFarthestEntry)
-        return {0, QStringLiteral("%1 lies beyond %2.").arg(capitalised(what), distanceText(kFarthestEntry))};
-    return {metres, {}};
+    double metres = fromShownUnit(leadingValue(t));
+    // A figure too small for a double reads as 0; it is still not the 0 that was not typed.
+    static const QRegularExpression someDigit(QStringLiteral("[1-9]"));
+    if (metres == 0 && !t.startsWith(QLatin1Char('-')) && someDigit.match(t).hasMatch())
+        metres = std::numeric_limits<double>::denorm_min();
+    return checkedDistance(metres, what, infinityAllowed);
 }
 
 DistanceEntry readPlannerBox(PlannerBox box, const QString& text)
 {
-    static const struct {
-        const char* what;
-        bool infinityAllowed;
-    } boxes[] = {{"the nearest sharp distance", false},
-                 {"the farthest sharp distance", true},
-                 {"the background distance", true},
-                 {"the foreground distance", false},
-                 {"the nearest distance of the stack", false},
-                 {"the farthest distance of the stack", true}};
-    const auto& b = boxes[static_cast<int>(box)];
+    const BoxTraits b = boxTraits(box);
     return readDistanceEntry(text, QLatin1String(b.what), b.infinityAllowed);
+}
+
+DistanceEntry plannerBoxDistance(PlannerBox box, double metres)
+{
+    const BoxTraits b = boxTraits(box);
+    return checkedDistance(metres, QLatin1String(b.what), b.infinityAllowed);
 }
 
 QString plannerBoxCaption(PlannerBox box)
@@ -194,9 +240,14 @@ QString plannerBoxCaption(PlannerBox box)
 
 QString distanceEntryText(double metres)
 {
-    if (std::isinf(metres))
+    if (std::isinf(metres) && metres > 0)
         return kInfinitySign;
     const double shown = toShownUnit(metres);
+    // Zero, and figures no box takes, are written short: never as a hundred digits.
+    if (!(shown > 0))
+        return QStringLiteral("0");
+    if (shown < 1e-6 || shown >= 1e9)
+        return withLocaleSeparator(QString::number(shown, 'g', 3));
     const int decimals = shown >= 1 ? 2 : 2 - static_cast<int>(std::floor(std::log10(shown)));
     return plainText(aRound(shown, decimals));
 }
@@ -206,6 +257,10 @@ QString fNumberText(double aperture) { return QStringLiteral("f/") + formatByMas
 DiffractionReport diffractionReport(const PlannerSettings& s)
 {
     DiffractionReport r;
+    if (!usable(s)) {
+        r.note = unusableText();
+        return r;
+    }
     const double d = airyDisc(s.aperture);
     const QString ratio = s.coc > 0 ? formatByMask(d / s.coc, QStringLiteral("#.00")) : QStringLiteral("--");
     r.lines << line(QStringLiteral("Airy disc"),
@@ -228,10 +283,12 @@ SolverReport solverReport(const PlannerSettings& s, const DistanceEntry& near, c
                           double focusFrom, double focusTo)
 {
     SolverReport r;
-    std::tie(r.error, r.errorField) =
-        rangeFault(near, far, QStringLiteral("The nearest sharp distance must be nearer than the farthest."));
-    if (r.error.isEmpty() && !usable(s))
-        r.error = QStringLiteral("No aperture gives these limits at this focal length and CoC.");
+    // Without settings to work with, what the boxes hold does not matter yet.
+    if (!usable(s))
+        r.error = unusableText();
+    else
+        std::tie(r.error, r.errorField) =
+            rangeFault(near, far, QStringLiteral("The nearest sharp distance must be nearer than the farthest."));
     if (!r.error.isEmpty())
         return r;
 
@@ -289,9 +346,12 @@ StackReport stackReport(const PlannerSettings& s, const DistanceEntry& from, con
     r.header << QStringLiteral("Shot") << QStringLiteral("Focus at") << QStringLiteral("Near limit")
              << QStringLiteral("Far limit");
     const double H = hyperfocale(s.focal, s.aperture, s.coc);
-    std::tie(r.error, r.errorField) =
-        rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));
-    if (r.error.isEmpty() && (!usable(s) || !(H > 0) || !std::isfinite(H)))
+    if (!usable(s))
+        r.error = unusableText();
+    else
+        std::tie(r.error, r.errorField) =
+            rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));
+    if (r.error.isEmpty() && (!(H > 0) || !std::isfinite(H)))
         r.error = QStringLiteral("No depth of field to stack at these settings.");
     if (!r.error.isEmpty()) {
         r.shots = line(QStringLiteral("Shots"), QStringLiteral("--"));

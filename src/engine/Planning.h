@@ -22,6 +22,11 @@ inline constexpr double kInfiniteDistance = std::numeric_limits<double>::infinit
 inline constexpr double kWavelengthMm = 0.00055;
 // Distances the planner takes, in metres: beyond this a figure means nothing to a camera.
 inline constexpr double kFarthestEntry = 50000;
+// And below this one (a millimetre) no distance is one a planner is asked about.
+inline constexpr double kNearestEntry = 0.001;
+// A CoC smaller than this (a tenth of a micrometre, an eighth of a phone's pixel) is no CoC to
+// plan with; the window's largest is kMaxCalculatedCoC.
+inline constexpr double kSmallestPlannerCoC = 0.0001;
 // A longer focus stack is no plan anyone shoots.
 inline constexpr int kMostStackShots = 50;
 
@@ -93,17 +98,21 @@ struct DistanceEntry {
 };
 // Takes a number with the point or the locale's separator, nothing else. Where `infinityAllowed`,
 // an empty box, "inf" and "∞" mean infinity. Refused, with a reason naming `what` ("the
-// nearest sharp distance"): an empty box, text, zero or less, beyond kFarthestEntry.
+// nearest sharp distance"): an empty box, text, zero or less, under kNearestEntry, beyond
+// kFarthestEntry.
 DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool infinityAllowed);
 
 // The planner's distance boxes, each read with its own name and its own view of infinity.
 enum class PlannerBox { Nearest, Farthest, Background, Foreground, StackFrom, StackTo };
 DistanceEntry readPlannerBox(PlannerBox box, const QString& text);
+// A distance in metres checked as the box checks a typed one.
+DistanceEntry plannerBoxDistance(PlannerBox box, double metres);
 // The box's caption, which is also its name for assistive technology.
 QString plannerBoxCaption(PlannerBox box);
 
 // A distance in metres as the planner writes it into a box: in the unit shown, to hundredths
-// (three significant digits below 1), "∞" for infinity.
+// (three significant digits below 1), "∞" for infinity; 0 for no distance at all, and an exponent
+// for figures too small or too large for any box.
 QString distanceEntryText(double metres);
 
 // "f/15.8"

@@ -212,6 +212,12 @@ void TestFormatting::leadingValue_data()
     QTest::newRow("one separator only") << "1,5.3" << 1.0 << 1.5;
     QTest::newRow("comma range") << "17,5-55" << 17.0 << 17.5;
     QTest::newRow("overflow") << "1e999" << kInf << kInf;
+    QTest::newRow("overflow without an exponent") << QString(400, QLatin1Char('9')) << kInf << kInf;
+    QTest::newRow("underflow") << "1e-999" << 0.0 << 0.0;
+    QTest::newRow("underflow without an exponent")
+        << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << 0.0 << 0.0;
+    QTest::newRow("underflow by its exponent alone") << "1000e-1000" << 0.0 << 0.0;
+    QTest::newRow("overflow by its digits, less its exponent") << "0.001e1000" << kInf << kInf;
 }
 
 void TestFormatting::leadingValue()

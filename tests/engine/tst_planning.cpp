@@ -63,6 +63,10 @@ private Q_SLOTS:
     void stackZonesTouch();
     void feet();
     void commaLocale();
+    void entryTextOfAnyFigure_data();
+    void entryTextOfAnyFigure();
+    void settingsWithoutFigures_data();
+    void settingsWithoutFigures();
 };
 
 void TestPlanning::diffraction_data()
@@ -283,6 +287,15 @@ void TestPlanning::badEntries_data()
     QTest::newRow("far text") << "2"
                               << "far"
                               << "The farthest sharp distance is not a number." << 2;
+    QTest::newRow("under a millimetre") << "0.0004" << inf
+                                        << "The nearest sharp distance is too small to be a distance: it must be "
+                                           "1.0mm or more."
+                                        << 1;
+    // So small that it reads as 0 (and once read as infinity): still a figure typed, not a 0.
+    QTest::newRow("an underflow") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << inf
+                                  << "The nearest sharp distance is too small to be a distance: it must be 1.0mm or "
+                                     "more."
+                                  << 1;
     QTest::newRow("beyond 50 km") << "2"
                                   << "50001"
                                   << "The farthest sharp distance lies beyond 50.0km." << 2;
@@ -479,6 +492,62 @@ void TestPlanning::commaLocale()
     QCOMPARE(distanceEntryText(5.780347), QStringLiteral("5,78"));
     QCOMPARE(diffractionReport(settings(50, 8, 0.03, 8)).lines.first(),
              QStringLiteral("Airy disc: 10,7 \u00B5m (0,36 \u00D7 CoC)"));
+}
+
+// What the planner writes into a box for a window's figure, whatever the figure: no undefined
+// conversion of log10(0), and no hundred-digit texts.
+void TestPlanning::entryTextOfAnyFigure_data()
+{
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no depth at all") << 0.0 << "0";
+    QTest::newRow("not a number") << std::nan("") << "0";
+    QTest::newRow("a nanometre") << 1e-9 << "1e-09";
+    QTest::newRow("the smallest double") << 5e-324 << "4.94e-324";
+    QTest::newRow("a micrometre") << 1e-6 << "1e-06";
+    QTest::newRow("a millimetre") << 0.001 << "0.001";
+    QTest::newRow("the largest double") << 1.7e308 << "1.7e+308";
+    QTest::newRow("a far limit beyond any box") << 2.5e12 << "2.5e+12";
+}
+
+void TestPlanning::entryTextOfAnyFigure()
+{
+    QFETCH(double, metres);
+    QFETCH(QString, text);
+    QCOMPARE(distanceEntryText(metres), text);
+}
+
+// Settings the window can hold but the planner cannot work with (an empty focal box, an aperture
+// typed as 1e999, a configuration's tiny calculated CoC): every section says so, none shows a
+// figure of a hundred digits.
+void TestPlanning::settingsWithoutFigures_data()
+{
+    QTest::addColumn<PlannerSettings>("s");
+    QTest::newRow("no focal length") << settings(0, 4.5, 0.03, 8);
+    QTest::newRow("infinite aperture") << settings(50, HUGE_VAL, 0.03, 8);
+    QTest::newRow("f/1e308") << settings(50, 1e308, 0.03, 8);
+    QTest::newRow("f/300") << settings(50, 300, 0.03, 8);
+    QTest::newRow("CoC 5e-324 mm") << settings(50, 4.5, 5e-324, 8);
+    QTest::newRow("CoC 1e-300 mm") << settings(50, 4.5, 1e-300, 8);
+}
+
+void TestPlanning::settingsWithoutFigures()
+{
+    QFETCH(PlannerSettings, s);
+    const QString why = QStringLiteral("No figures at these settings: the planner works with focal lengths of 1 to "
+                                       "5000 mm, f/0.6 to f/256 and a CoC of 0.0001 to 10 mm.");
+    const DiffractionReport d = diffractionReport(s);
+    QCOMPARE(d.note, why);
+    QVERIFY(d.lines.isEmpty() && d.limits.isEmpty());
+    const SolverReport solver =
+        solverReport(s, box(PlannerBox::Nearest, "1.5"), box(PlannerBox::Farthest, inf), 0.4, 50);
+    QCOMPARE(solver.error, why);
+    QVERIFY(solver.lines.isEmpty());
+    const BlurReport blur = blurReport(s, box(PlannerBox::Background, "16"), box(PlannerBox::Foreground, "4"));
+    QCOMPARE(blur.lines, QStringList({"Background blur: --", "Foreground blur: --"}));
+    const StackReport stack = stackReport(s, box(PlannerBox::StackFrom, "1"), box(PlannerBox::StackTo, inf));
+    QCOMPARE(stack.error, why);
+    QVERIFY(stack.rows.empty());
 }
 
 QTEST_MAIN(TestPlanning)

@@ -11,6 +11,7 @@
 #include "DocumentWindows.h"
 #include "EngineState.h"
 #include "FileChooser.h"
+#include "UserFiles.h"
 #include "Formatting.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavlor;
@@ -210,8 +212,12 @@ private Q_SLOTS:
     void cleanup();
     void savedAndOpenedAgain_data();
     void savedAndOpenedAgain();
+    void unsavableStateIsSaidBeforeAnyFile_data();
+    void unsavableStateIsSaidBeforeAnyFile();
     void badFileLeavesTheWindow_data();
     void badFileLeavesTheWindow();
+    void whatIsNoFileIsRefusedAtOnce_data();
+    void whatIsNoFileIsRefusedAtOnce();
     void cameraNamedByTheFile_data();
     void cameraNamedByTheFile();
     void failedWriteLeavesNoFile_data();
@@ -304,6 +310,54 @@ void TestDocuments::savedAndOpenedAgain()
     QCOMPARE(fileText(chooser.answer), saved);
 }
 
+// The window can hold what no file may: Save says so before a file is named, instead of writing a
+// file that Open would refuse.
+void TestDocuments::unsavableStateIsSaidBeforeAnyFile_data()
+{
+    QTest::addColumn<QString>("focal");
+    QTest::addColumn<QString>("aperture");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a reversed zoom range") << "70-24"
+                                           << "8"
+                                           << "zoom range, 24-24 mm, does not run from a shorter focal length";
+    QTest::newRow("a zoom range of one focal length") << "24-24"
+                                                      << "8"
+                                                      << "zoom range, 24-24 mm, does not run";
+    QTest::newRow("6000 mm") << "6000"
+                             << "8"
+                             << "focal length, 6000 mm, is outside 1 to 5000 mm";
+    QTest::newRow("half a millimetre") << "0.5"
+                                       << "8"
+                                       << "focal length, 0 mm, is outside 1 to 5000 mm";
+    QTest::newRow("1e308 mm") << "1e308"
+                              << "8"
+                              << "focal length, 2147483647 mm, is outside 1 to 5000 mm";
+    QTest::newRow("f/300") << "50"
+                           << "300"
+                           << "aperture, f/300, is outside f/0.6 to f/256";
+}
+
+void TestDocuments::unsavableStateIsSaidBeforeAnyFile()
+{
+    QFETCH(QString, focal);
+    QFETCH(QString, aperture);
+    QFETCH(QString, reason);
+    setByHand(w, kOther);
+    w->ComboBox2->setEditText(focal);
+    w->ComboBox1->setEditText(aperture);
+    AnsweringChooser chooser;
+    chooser.answer = dir.filePath(QStringLiteral("unsavable.tavlor"));
+    RecordingFeedback recorded;
+    MenuBar1::shared()->dispatch(QStringLiteral("saveConfigurationMenu"));
+    QCOMPARE(recorded.events.size(), 2);
+    QVERIFY2(recorded.events[1].startsWith(
+                 QStringLiteral("message:Nothing was saved: a configuration cannot keep the window as it stands. ")),
+             qPrintable(recorded.events[1]));
+    QVERIFY2(recorded.events[1].contains(reason), qPrintable(recorded.events[1]));
+    QVERIFY(chooser.proposed.isEmpty());
+    QVERIFY(!QFileInfo::exists(chooser.answer));
+}
+
 void TestDocuments::badFileLeavesTheWindow_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -330,7 +384,7 @@ void TestDocuments::badFileLeavesTheWindow_data()
     QTest::newRow("focal length too long") << withField(QStringLiteral("focalLength"), QStringLiteral("20-6000"))
                                            << QStringLiteral("focal length, 20-6000 mm, is outside");
     QTest::newRow("zoom range reversed") << withField(QStringLiteral("focalLength"), QStringLiteral("70-24"))
-                                         << QStringLiteral("zoom range is missing or not valid");
+                                         << QStringLiteral("zoom range, 70-24 mm, does not run from a shorter");
     QTest::newRow("zoom position outside the range") << [] {
         QJsonObject o = QJsonDocument::fromJson(validFile()).object();
         o.insert(QStringLiteral("focalLength"), QStringLiteral("24-70"));
@@ -384,6 +438,48 @@ void TestDocuments::badFileLeavesTheWindow()
     QVERIFY(shown(w) == before);
 }
 
+// Open configuration never waits on what is no file (a pipe with nobody writing would hold the
+// window for good), and names the size limit of one too large.
+void TestDocuments::whatIsNoFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("named pipe") << "pipe.tavlor"
+                                << "it is a named pipe, not a file.";
+    QTest::newRow("device") << "/dev/zero"
+                            << "it is a device, not a file.";
+    QTest::newRow("folder") << "folder.tavlor"
+                            << "it is a folder.";
+    QTest::newRow("70 KB") << "large.tavlor"
+                           << "it holds 70 kB, and a Tavlor configuration holds at most 64 kB.";
+}
+
+void TestDocuments::whatIsNoFileIsRefusedAtOnce()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, problem);
+    QString path = what.startsWith(QLatin1Char('/')) ? what : dir.filePath(what);
+    if (what == QLatin1String("pipe.tavlor") && !QFileInfo::exists(path))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (what == QLatin1String("folder.tavlor"))
+        QDir().mkpath(path);
+    if (what == QLatin1String("large.tavlor")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(70 * 1024, ' '));
+    }
+    setByHand(w, kOther);
+    const Shown before = shown(w);
+    AnsweringChooser chooser;
+    chooser.answer = path;
+    RecordingFeedback recorded;
+    MenuBar1::shared()->dispatch(QStringLiteral("OpenConfigurationMenu"));
+    QCOMPARE(recorded.events,
+             QStringList({QStringLiteral("beep"),
+                          QStringLiteral("message:\u201C%1\u201D could not be opened: %2").arg(path, problem)}));
+    QVERIFY(shown(w) == before);
+}
+
 // A file names a body; the build may not know it, or its row may since have taken other
 // bodies' names beside it. Either way the rest of the file is applied.
 void TestDocuments::cameraNamedByTheFile_data()
@@ -393,6 +489,9 @@ void TestDocuments::cameraNamedByTheFile_data()
     QTest::addColumn<QString>("problem"); // empty: opened without a message
     QTest::newRow("unknown camera") << "Tavlor Imaginary 9000" << QString()
                                     << "The camera \u201CTavlor Imaginary 9000\u201D";
+    // Read back as typed: the message is plain text, never markup.
+    QTest::newRow("a name with markup") << "<b>Nikon</b> <img src=\"picture.png\"> &lt;Z&gt;" << QString()
+                                        << "The camera \u201C<b>Nikon</b> <img src=\"picture.png\"> &lt;Z&gt;\u201D";
     QTest::newRow("a later name of a shared row") << "Sony A7C"
                                                   << "Sony A7 III / A7C" << QString();
 }

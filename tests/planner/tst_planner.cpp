@@ -72,6 +72,7 @@ private Q_SLOTS:
     void followsTheUnit();
     void keyboardAndAssistiveTechnology();
     void copyPutsTheTableOnTheClipboard();
+    void emptyFocalBoxGivesNoFigures();
 
 private:
     Planner* open();
@@ -349,6 +350,31 @@ void TestPlanner::copyPutsTheTableOnTheClipboard()
     p->copyButton->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              "Shot\tFocus at\tNear limit\tFar limit\n1\t18.52m\t9.26m\t" + inf + "\n2\t6.17m\t4.63m\t9.26m\n");
+}
+
+// A person clears the focal box and opens the planner: the window's near limit is 0, which the
+// planner once turned into an undefined conversion of log10(0). Every section says why there is
+// nothing to show, and the figures come back with a focal length.
+void TestPlanner::emptyFocalBoxGivesNoFigures()
+{
+    w->ComboBox2->setFocus();
+    w->ComboBox2->lineEdit()->selectAll();
+    QTest::keyClick(w->ComboBox2->lineEdit(), Qt::Key_Backspace);
+    Planner* p = open();
+    QVERIFY(p);
+    QCOMPARE(p->box(PlannerBox::Nearest)->text(), QStringLiteral("0"));
+    const QString why = QStringLiteral("No figures at these settings: the planner works with focal lengths of 1 to "
+                                       "5000 mm, f/0.6 to f/256 and a CoC of 0.0001 to 10 mm.");
+    QCOMPARE(p->diffractionNote->text(), why);
+    QCOMPARE(p->solverReason->text(), why);
+    QVERIFY(!p->solverLines[0]->isVisibleTo(p));
+    QCOMPARE(p->stackReason->text(), why);
+    QCOMPARE(p->blurLines[0]->text(), QStringLiteral("Background blur: --"));
+
+    w->ComboBox2->setEditText(QStringLiteral("50"));
+    handled();
+    QCOMPARE(p->box(PlannerBox::Nearest)->text(), QStringLiteral("5.59"));
+    QCOMPARE(p->solverLines[0]->text(), QStringLiteral("Focus at: 8.0m"));
 }
 
 QTEST_MAIN(TestPlanner)
