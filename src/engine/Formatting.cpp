@@ -2,6 +2,7 @@
 #include "Formatting.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -218,6 +219,20 @@ double leadingValue(const QString& text)
 }
 
 double localeValue(const QString& text) { return leadingValue(text); }
+
+std::optional<double> typedNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    QString separators = QStringLiteral(".");
+    const QString localeSeparator = QLocale().decimalPoint();
+    if (localeSeparator.size() == 1 && localeSeparator != separators)
+        separators += localeSeparator;
+    const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(QRegularExpression::escape(separators)));
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    return leadingValue(t);
+}
 
 QString formatString(double x, const QString& mask)
 {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tavlor {
 
 // Number <-> text rules shared by every screen text. Every figure is written with the decimal
@@ -34,6 +36,11 @@ QString withLocaleSeparator(const QString& pointText);
 // reads 1.5 in a comma locale and 1 where the separator is the point. The program never writes
 // digit-group separators, so the point is never ambiguous.
 double leadingValue(const QString& text);
+
+// A number as a person types it into a box, and nothing else: an optional sign, digits, and a
+// fraction after the point or the locale's separator ("1.5", "1,5" in a comma locale, ".5").
+// Nothing for text, a blank box, a unit after the figure or an exponent.
+std::optional<double> typedNumber(const QString& text);
 
 // The same reading as leadingValue, under the name the locale-formatted texts are read back
 // with (a value kept to a mask's decimals, a profile's sizes).

@@ -6,7 +6,6 @@
 #include "EngineState.h"
 #include "Formatting.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -38,22 +37,7 @@ QString capitalised(QString text)
     return text;
 }
 
-// Whether the window's settings give figures to work with: outside these a focal length of 0
-// gives no depth at all, and an aperture of 1e300 or a CoC of 1e-300 give hundred-digit figures.
-bool usable(const PlannerSettings& s)
-{
-    return s.focal >= kMinFocal && s.focal <= kMaxFocal && s.aperture >= kMinAperture && s.aperture <= kMaxAperture &&
-           s.coc >= kSmallestPlannerCoC && s.coc <= kMaxCalculatedCoC;
-}
-
-QString unusableText()
-{
-    return QStringLiteral("No figures at these settings: the planner works with focal lengths of %1 to %2 mm, "
-                          "f/0.6 to f/256 and a CoC of %3 to %4 mm.")
-        .arg(kMinFocal)
-        .arg(kMaxFocal)
-        .arg(plainText(kSmallestPlannerCoC), plainText(kMaxCalculatedCoC));
-}
+bool usable(const PlannerSettings& s) { return workableSettings(s.focal, s.aperture, s.coc); }
 
 struct BoxTraits {
     const char* what;
@@ -102,6 +86,21 @@ std::pair<QString, int> rangeFault(const DistanceEntry& near, const DistanceEntr
 }
 
 } // namespace
+
+bool workableSettings(int focal, double aperture, double coc)
+{
+    return focal >= kMinFocal && focal <= kMaxFocal && aperture >= kMinAperture && aperture <= kMaxAperture &&
+           coc >= kSmallestPlannerCoC && coc <= kMaxCalculatedCoC;
+}
+
+QString unworkableSettingsText()
+{
+    return QStringLiteral("No figures at these settings: they need a focal length of %1 to %2 mm, an aperture of "
+                          "f/0.6 to f/256 and a CoC of %3 to %4 mm.")
+        .arg(kMinFocal)
+        .arg(kMaxFocal)
+        .arg(plainText(kSmallestPlannerCoC), plainText(kMaxCalculatedCoC));
+}
 
 PlannerSettings currentPlannerSettings(const CameraProfile* profile)
 {
@@ -203,15 +202,10 @@ DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool i
         return {0, QStringLiteral("Enter %1.").arg(what)};
     if (infinite)
         return {0, QStringLiteral("%1 cannot be infinite.").arg(capitalised(what))};
-    QString separators = QStringLiteral(".");
-    const QString localeSeparator = QLocale().decimalPoint();
-    if (localeSeparator.size() == 1 && localeSeparator != separators)
-        separators += localeSeparator;
-    const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(QRegularExpression::escape(separators)));
-    if (!number.match(t).hasMatch())
+    const std::optional<double> typed = typedNumber(t);
+    if (!typed)
         return {0, QStringLiteral("%1 is not a number.").arg(capitalised(what))};
-    double metres = fromShownUnit(leadingValue(t));
+    double metres = fromShownUnit(*typed);
     // A figure too small for a double reads as 0; it is still not the 0 that was not typed.
     static const QRegularExpression someDigit(QStringLiteral("[1-9]"));
     if (metres == 0 && !t.startsWith(QLatin1Char('-')) && someDigit.match(t).hasMatch())
@@ -258,7 +252,7 @@ DiffractionReport diffractionReport(const PlannerSettings& s)
 {
     DiffractionReport r;
     if (!usable(s)) {
-        r.note = unusableText();
+        r.note = unworkableSettingsText();
         return r;
     }
     const double d = airyDisc(s.aperture);
@@ -285,7 +279,7 @@ SolverReport solverReport(const PlannerSettings& s, const DistanceEntry& near, c
     SolverReport r;
     // Without settings to work with, what the boxes hold does not matter yet.
     if (!usable(s))
-        r.error = unusableText();
+        r.error = unworkableSettingsText();
     else
         std::tie(r.error, r.errorField) =
             rangeFault(near, far, QStringLiteral("The nearest sharp distance must be nearer than the farthest."));
@@ -347,7 +341,7 @@ StackReport stackReport(const PlannerSettings& s, const DistanceEntry& from, con
              << QStringLiteral("Far limit");
     const double H = hyperfocale(s.focal, s.aperture, s.coc);
     if (!usable(s))
-        r.error = unusableText();
+        r.error = unworkableSettingsText();
     else
         std::tie(r.error, r.errorField) =
             rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));

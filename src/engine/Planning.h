@@ -38,6 +38,12 @@ struct PlannerSettings {
     double distance = 0;      // gDistance
     double frameLongSide = 0; // the format's long side, exact, from the profile; 0: unknown
 };
+// Whether the window's settings give figures to work with: outside these a focal length of 0
+// gives no depth at all, and an aperture of 1e300 or a CoC of 1e-300 give hundred-digit figures.
+bool workableSettings(int focal, double aperture, double coc);
+// Why there are no figures, where the settings are not workable.
+QString unworkableSettingsText();
+
 // The engine's current values, and the long side of `profile` (nullptr: unknown).
 PlannerSettings currentPlannerSettings(const CameraProfile* profile);
 

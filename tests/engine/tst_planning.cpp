@@ -534,8 +534,8 @@ void TestPlanning::settingsWithoutFigures_data()
 void TestPlanning::settingsWithoutFigures()
 {
     QFETCH(PlannerSettings, s);
-    const QString why = QStringLiteral("No figures at these settings: the planner works with focal lengths of 1 to "
-                                       "5000 mm, f/0.6 to f/256 and a CoC of 0.0001 to 10 mm.");
+    const QString why = QStringLiteral("No figures at these settings: they need a focal length of 1 to 5000 mm, an "
+                                       "aperture of f/0.6 to f/256 and a CoC of 0.0001 to 10 mm.");
     const DiffractionReport d = diffractionReport(s);
     QCOMPARE(d.note, why);
     QVERIFY(d.lines.isEmpty() && d.limits.isEmpty());

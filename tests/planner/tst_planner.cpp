@@ -363,8 +363,7 @@ void TestPlanner::emptyFocalBoxGivesNoFigures()
     Planner* p = open();
     QVERIFY(p);
     QCOMPARE(p->box(PlannerBox::Nearest)->text(), QStringLiteral("0"));
-    const QString why = QStringLiteral("No figures at these settings: the planner works with focal lengths of 1 to "
-                                       "5000 mm, f/0.6 to f/256 and a CoC of 0.0001 to 10 mm.");
+    const QString why = unworkableSettingsText();
     QCOMPARE(p->diffractionNote->text(), why);
     QCOMPARE(p->solverReason->text(), why);
     QVERIFY(!p->solverLines[0]->isVisibleTo(p));
