@@ -44,6 +44,9 @@ public:
     virtual const CameraProfile* selectedProfile() const = 0;
     // The aperture box takes `text` as if typed; its own change handling recalculates.
     virtual void setApertureBoxText(const QString& text) = 0;
+    // The focal-length box takes `text` as if typed; false, and nothing changed, where the
+    // camera's lens is built in and the box takes no focal length.
+    virtual bool typeFocalLength(const QString& text) = 0;
 };
 
 } // namespace tavlor

@@ -5,6 +5,7 @@
 #include "DistanceUnits.h"
 #include "MenuBar1.h"
 #include "PopUpCOC.h"
+#include "CloseUpWindow.h"
 #include "Planner.h"
 #include "PopUpFocal.h"
 #include "SplashWindow.h"
@@ -54,6 +55,10 @@ void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host)
     });
     menuBar.AddMenuHandler(QStringLiteral("ToolsPlanner"), [h] {
         Planner::showWindow(*h);
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("ToolsCloseUp"), [h] {
+        CloseUpWindow::showWindow(*h);
         return true;
     });
 }

@@ -141,6 +141,8 @@ void MenuBar1::buildToolsMenu()
     addItem(tools, QStringLiteral("ToolsDistancesInFeet"), QStringLiteral("Distances in feet"))->setCheckable(true);
     addItem(tools, QStringLiteral("ToolsPlanner"), QStringLiteral("Planner..."),
             QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    addItem(tools, QStringLiteral("ToolsCloseUp"), QStringLiteral("Close-up..."),
+            QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     addSeparator(tools, QStringLiteral("ToolsDocumentsSeparator"));
     addItem(tools, QStringLiteral("ToolsDofChart"), QStringLiteral("Depth-of-field chart..."));
     addItem(tools, QStringLiteral("ToolsHyperfocalTable"), QStringLiteral("Hyperfocal table..."));

@@ -7,7 +7,7 @@
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Formatting.h"
-#include "WindowPlacement.h"
+#include "ToolWindowParts.h"
 
 #include <QClipboard>
 #include <QFormLayout>
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,64 +29,12 @@ namespace {
 
 QPointer<Planner> g_planner;
 
-// A box whose entry was refused; the reason shows under the section's boxes.
-// The style sheet takes the place of the style's focus frame: the focused box is darker.
-const QString kFaultyBox = QStringLiteral("QLineEdit { border: 2px solid #c62828; background: #fdecea; }"
-                                          "QLineEdit:focus { border: 3px solid #7f1d1d; }");
-
-QLabel* outputLine(QBoxLayout* layout)
-{
-    auto* label = new QLabel;
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(label);
-    return label;
-}
-
-QLabel* reasonLine(QBoxLayout* layout)
-{
-    QLabel* label = outputLine(layout);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(0xc6, 0x28, 0x28));
-    label->setPalette(p);
-    return label;
-}
-
-QPushButton* button(const QString& caption, QBoxLayout* layout)
-{
-    auto* b = new QPushButton(caption);
-    // Return in a box must not press it: the boxes recompute as they are typed in.
-    b->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(b);
-    layout->addLayout(row);
-    return b;
-}
-
 // The main window's focus distances (the slider's range), in metres.
 double sliderMetres(double sliderUnits) { return sliderUnits / Module_engines.gSliderScale; }
 
 DofLimits windowLimits() { return dofLimits(Module_engines.gHyperfocale, Module_engines.gDistance); }
 
 double infiniteOrMetres(double far) { return far == -1 ? kInfiniteDistance : far; }
-
-// At the right edge of the screen, level with the main window's top: beside the window where
-// the screen is wide enough, over as little of it as can be otherwise. Where the desktop places
-// the windows (Wayland), it does.
-void placeBeside(QWidget& planner, const QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (!canPlaceTopLevels() || !screen)
-        return;
-    planner.adjustSize();
-    const QRect room = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const int beside = frame.right() + 1;
-    const int atEdge = room.right() + 1 - planner.width();
-    const int x = std::max(room.left(), std::min(beside, atEdge));
-    planner.move(x, std::max(room.top(), frame.top()));
-}
 
 } // namespace
 
@@ -125,7 +72,7 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     for (QLabel*& l : solverLines)
         l = outputLine(limits);
     solverNotes = outputLine(limits);
-    applyButton = button(QStringLiteral("Apply"), limits);
+    applyButton = sideButton(QStringLiteral("Apply"), limits);
     left->addStretch();
 
     QVBoxLayout* blur = group(QStringLiteral("Blur in numbers"), right);
@@ -159,7 +106,7 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     stackTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     stackTable->setMinimumHeight(160);
     stack->addWidget(stackTable, 1);
-    copyButton = button(QStringLiteral("Copy"), stack);
+    copyButton = sideButton(QStringLiteral("Copy"), stack);
 
     // Wide enough for a blur line on one line.
     for (QGroupBox* g : findChildren<QGroupBox*>())
@@ -167,19 +114,7 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
 
     connect(applyButton, &QPushButton::clicked, this, &Planner::apply);
     connect(copyButton, &QPushButton::clicked, this, &Planner::copyTable);
-    // Once per event however many passes it ran: a drag on the scene runs two per movement.
-    connect(&calculationPasses(), &CalculationPasses::passEnded, this, [this] {
-        if (refreshPending_)
-            return;
-        refreshPending_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                refreshPending_ = false;
-                refresh();
-            },
-            Qt::QueuedConnection);
-    });
+    followPasses(this, [this] { refresh(); });
 
     // Tab goes down the left column, then down the right one.
     QWidget* const order[] = {box(PlannerBox::Nearest),
@@ -213,17 +148,7 @@ QWidget* Planner::addBox(PlannerBox which, std::function<double()> follows)
     return field;
 }
 
-Planner& Planner::showWindow(DialogHost& host)
-{
-    if (!g_planner) {
-        g_planner = new Planner(host, host.hostWindow());
-        placeBeside(*g_planner, *host.hostWindow());
-    }
-    g_planner->show();
-    g_planner->raise();
-    g_planner->activateWindow();
-    return *g_planner;
-}
+Planner& Planner::showWindow(DialogHost& host) { return showSingleBeside(g_planner, host); }
 
 Planner* Planner::instance() { return g_planner.data(); }
 
@@ -292,18 +217,10 @@ void Planner::showEntryFault(std::initializer_list<PlannerBox> pair, int faulty,
     int bit = 1;
     for (PlannerBox which : pair) {
         const Box& b = boxes_[static_cast<std::size_t>(which)];
-        const bool bad = (faulty & bit) != 0;
-        // Set only when it changes: a drag on the main window refreshes at every movement, and
-        // a new style sheet polishes the box again.
-        if (const QString style = bad ? kFaultyBox : QString(); b.edit->styleSheet() != style)
-            b.edit->setStyleSheet(style);
-        // A screen reader tells why the box is marked when it enters it.
-        if (const QString description = bad ? reason : b.hint; b.edit->accessibleDescription() != description)
-            b.edit->setAccessibleDescription(description);
+        markBox(b.edit, (faulty & bit) != 0, reason, b.hint);
         bit <<= 1;
     }
-    reasonLabel->setText(reason);
-    reasonLabel->setVisible(!reason.isEmpty());
+    showReason(reasonLabel, reason);
 }
 
 void Planner::showSections()

@@ -84,7 +84,6 @@ private:
     std::array<Box, 6> boxes_;
     std::vector<QStringList> shownRows_;
     DistanceUnit shownUnit_ = DistanceUnit::Metres;
-    bool refreshPending_ = false;
 };
 
 } // namespace tavlor

@@ -244,17 +244,16 @@ CloseUpReport closeUpReport(const CloseUpSettings& s, const CloseUpInputs& in)
 
     const RailPlan rail = railPlan(depth, in.subjectDepth, in.overlap);
     r.rail << line(QStringLiteral("Step"), subjectSizeText(rail.step))
-           << line(QStringLiteral("Frames"), rail.tooMany ? QStringLiteral("more than %1").arg(kMostRailFrames)
-                                                          : QString::number(rail.frames));
+           << line(QStringLiteral("Frames"),
+                   rail.tooMany ? QStringLiteral("more than %1").arg(kMostRailFrames) : QString::number(rail.frames));
     if (rail.tooMany)
         r.railProblem = QStringLiteral("More than %1 frames: stop down, lower the magnification or the overlap, or "
                                        "shoot a shallower part of the subject.")
                             .arg(kMostRailFrames);
 
     if (in.depthWanted)
-        r.apertureForDepth =
-            line(QStringLiteral("Aperture for that depth"),
-                 fNumberText(apertureForDepth(*in.depthWanted, in.m, s.coc, in.pupil, k)));
+        r.apertureForDepth = line(QStringLiteral("Aperture for that depth"),
+                                  fNumberText(apertureForDepth(*in.depthWanted, in.m, s.coc, in.pupil, k)));
     return r;
 }
 

@@ -35,8 +35,7 @@ double accessoryMagnification(int focal, double tube, double dioptres, double co
 // Where a close-up lens alone, on a lens focused at infinity, focuses: 1000/D mm from it.
 double closeUpLensWorkingDistance(double dioptres);
 // The marked f-number whose working f-number gives the deepest zone once diffraction counts.
-double sharpestMarkedAperture(double coc, double m, double pupil, double converter,
-                              double wavelength = kWavelengthMm);
+double sharpestMarkedAperture(double coc, double m, double pupil, double converter, double wavelength = kWavelengthMm);
 // The marked f-number for a total depth `depth`, rounded up to the tenth so that it gives at
 // least that depth.
 double apertureForDepth(double depth, double m, double coc, double pupil, double converter);
@@ -117,8 +116,8 @@ struct CloseUpReport {
     QStringList rail;        // step, frames
     QString railProblem;     // more frames than a rail plan takes
     QString apertureForDepth;
-    QString problem;         // the settings give nothing to work with; the rest is empty then
-    double accessoryM = 0;   // what "Use" puts in the magnification box
+    QString problem;       // the settings give nothing to work with; the rest is empty then
+    double accessoryM = 0; // what "Use" puts in the magnification box
 };
 CloseUpReport closeUpReport(const CloseUpSettings& settings, const CloseUpInputs& inputs);
 

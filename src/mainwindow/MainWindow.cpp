@@ -1103,6 +1103,14 @@ void MainWindow::setFocalBoxEnabled(bool enabled) { ComboBox2->setEnabled(enable
 
 void MainWindow::setApertureBoxText(const QString& text) { ComboBox1->setEditText(text); }
 
+bool MainWindow::typeFocalLength(const QString& text)
+{
+    if (!ComboBox2->isEnabled())
+        return false;
+    ComboBox2->setEditText(text);
+    return true;
+}
+
 void MainWindow::setApertureBoxEnabled(bool enabled) { ComboBox1->setEnabled(enabled); }
 
 void MainWindow::initViseur() { tavlor::initViseur(CanvasViseur->size()); }

@@ -128,6 +128,7 @@ public:
     void setFocalBoxText(const QString& text) override;
     void setFocalBoxEnabled(bool enabled) override;
     void setApertureBoxText(const QString& text) override;
+    bool typeFocalLength(const QString& text) override;
     void setApertureBoxEnabled(bool enabled) override;
     void initViseur() override;
     void refreshViseur() override;

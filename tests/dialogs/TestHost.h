@@ -30,6 +30,11 @@ public:
     void distanceUnitChanged() override { calls << QStringLiteral("unit"); }
     const tavlor::CameraProfile* selectedProfile() const override { return nullptr; }
     void setApertureBoxText(const QString& text) override { calls << QStringLiteral("aperture:") + text; }
+    bool typeFocalLength(const QString& text) override
+    {
+        calls << QStringLiteral("focal:") + text;
+        return true;
+    }
 
     QWidget window;
     QLabel* label22 = nullptr;

@@ -120,11 +120,18 @@ void TestMenus::menusAsBuilt_data()
                           << QStringList{"Annuler", "",        "Couper", "&Copier",
                                          "Coller",  "Effacer", "",       QStringLiteral("Tout Sélectionner")};
     QTest::newRow("tools") << "ToolsMenu"
-                           << "Tools"
-                           << QStringList{"gotohyperfocalMenu",   "ToolsEnternewdistance", "Tools",
-                                          "ToolsCocMode",         "ToolsCalculateCoC",     "ToolsUnitsSeparator",
-                                          "ToolsDistancesInFeet", "ToolsPlanner",          "ToolsDocumentsSeparator",
-                                          "ToolsDofChart",        "ToolsHyperfocalTable"}
+                           << "Tools" << QStringList{"gotohyperfocalMenu",
+                                                     "ToolsEnternewdistance",
+                                                     "Tools",
+                                                     "ToolsCocMode",
+                                                     "ToolsCalculateCoC",
+                                                     "ToolsUnitsSeparator",
+                                                     "ToolsDistancesInFeet",
+                                                     "ToolsPlanner",
+                                                     "ToolsCloseUp",
+                                                     "ToolsDocumentsSeparator",
+                                                     "ToolsDofChart",
+                                                     "ToolsHyperfocalTable"}
                            << QStringList{"Go to hyperfocal",
                                           "Set distance...",
                                           "",
@@ -133,6 +140,7 @@ void TestMenus::menusAsBuilt_data()
                                           "",
                                           "Distances in feet",
                                           "Planner...",
+                                          "Close-up...",
                                           "",
                                           "Depth-of-field chart...",
                                           "Hyperfocal table..."};
@@ -178,6 +186,7 @@ void TestMenus::shortcutsAndRoles()
         {"AboutMenu", QKeySequence()},
         {"gotohyperfocalMenu", QKeySequence()},
         {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {"ToolsCloseUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
     };
     for (const auto& [name, keys] : shortcuts)
         QCOMPARE(bar->item(QString::fromLatin1(name))->shortcut(), keys);

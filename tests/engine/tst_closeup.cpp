@@ -14,10 +14,7 @@ using namespace tavlor;
 
 namespace {
 
-CloseUpSettings settings(int focal, double aperture, double coc = 0.03)
-{
-    return {focal, aperture, coc, 36, 24};
-}
+CloseUpSettings settings(int focal, double aperture, double coc = 0.03) { return {focal, aperture, coc, 36, 24}; }
 
 bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
 
@@ -170,10 +167,10 @@ void TestCloseUp::reportTexts()
 
     in.converter = 1;
     const CloseUpReport plain = closeUpReport(settings(100, 8), in);
-    QCOMPARE(plain.lens, QStringList({"Working f-number: f/16.0", "Depth of field: 0.96 mm",
-                                      "Wave-optics depth: 0.563 mm",
-                                      "Airy disc at the working f-number: 21.5 \u00B5m (0.72 \u00D7 CoC)",
-                                      "Sharpest marked aperture: f/7.9"}));
+    QCOMPARE(plain.lens,
+             QStringList({"Working f-number: f/16.0", "Depth of field: 0.96 mm", "Wave-optics depth: 0.563 mm",
+                          "Airy disc at the working f-number: 21.5 \u00B5m (0.72 \u00D7 CoC)",
+                          "Sharpest marked aperture: f/7.9"}));
     QVERIFY(plain.diffraction.isEmpty());
     QCOMPARE(plain.rail, QStringList({"Step: 0.768 mm", "Frames: 15"}));
     QCOMPARE(plain.apertureForDepth, QStringLiteral("Aperture for that depth: f/41.7"));
@@ -181,8 +178,8 @@ void TestCloseUp::reportTexts()
     in.tube = 25;
     in.dioptres = 2;
     const CloseUpReport tubes = closeUpReport(settings(50, 8), in);
-    QCOMPARE(tubes.accessories, QStringList({"Magnification from the accessories: 0.65x (1:1.54)",
-                                             "Working distance: 50.0cm"}));
+    QCOMPARE(tubes.accessories,
+             QStringList({"Magnification from the accessories: 0.65x (1:1.54)", "Working distance: 50.0cm"}));
     in.m = 0.1;
     in.subjectDepth = 10000;
     const CloseUpReport deep = closeUpReport(settings(50, 32), in);
