@@ -54,7 +54,7 @@ QString sizeText(qint64 bytes)
 std::optional<QString> notARegularFile(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat st{};
+    struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return std::nullopt;
     return notRegular(st.st_mode);
@@ -115,7 +115,7 @@ FileRead readWholeFile(const QString& path, qint64 largest, const QString& kind)
     // Looked at before it is opened, and again once open in case it was swapped in between: the
     // open itself does not wait on a pipe.
     const QByteArray name = QFile::encodeName(path);
-    struct stat st{};
+    struct stat st {};
     if (::stat(name.constData(), &st) != 0)
         return {std::nullopt, systemError(errno)};
     if (!S_ISREG(st.st_mode))

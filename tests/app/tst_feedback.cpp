@@ -24,7 +24,8 @@ void TestFeedback::messagesAreShownAsWritten_data()
     QTest::addColumn<bool>("question");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    const QString markup = QStringLiteral("The camera \u201C<b>Nikon</b> <img src=\"a.png\"> &lt;Z&gt;\u201D is unknown.");
+    const QString markup =
+        QStringLiteral("The camera \u201C<b>Nikon</b> <img src=\"a.png\"> &lt;Z&gt;\u201D is unknown.");
     QTest::newRow("message with markup") << false << markup << markup;
     QTest::newRow("question with markup") << true << markup << markup;
     QTest::newRow("a NUL and a bell inside a name")

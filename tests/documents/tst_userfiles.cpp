@@ -33,7 +33,7 @@ const QByteArray kOld = "{\"format\": \"tavlor-configuration\", \"the old file\"
 // What stands at a path: its kind and, for a file, its bytes.
 QString standing(const QString& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return QStringLiteral("nothing");
     if (S_ISFIFO(st.st_mode))
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir dir;
-    QString full;        // a file system with no room left, or empty where none could be made
+    QString full; // a file system with no room left, or empty where none could be made
     QString whyNoFullDisk;
 };
 
@@ -84,9 +84,9 @@ void TestUserFiles::initTestCase()
         full.clear();
         return;
     }
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=256k"), QStringLiteral("tavlor-test"), full}) !=
-        0) {
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=256k"), QStringLiteral("tavlor-test"), full}) != 0) {
         whyNoFullDisk = QStringLiteral("mount -t tmpfs was refused here");
         full.clear();
         return;
@@ -135,7 +135,7 @@ void TestUserFiles::failedWritesKeepTheOldFile()
         if (full.isEmpty())
             QSKIP(qPrintable(QStringLiteral("No full disk to write on: ") + whyNoFullDisk));
         target = full + (place.endsWith(QLatin1String("over a file")) ? QStringLiteral("/old.tavlor")
-                                                                        : QStringLiteral("/new.tavlor"));
+                                                                      : QStringLiteral("/new.tavlor"));
     } else if (place == QLatin1String("missing folder")) {
         target = dir.filePath(QStringLiteral("none/x.tavlor"));
     } else if (place == QLatin1String("read-only file system")) {
@@ -186,13 +186,20 @@ void TestUserFiles::whatIsNoFileIsNotRead_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("named pipe with nobody writing") << "pipe" << "it is a named pipe, not a file";
-    QTest::newRow("device that never ends") << "/dev/zero" << "it is a device, not a file";
-    QTest::newRow("socket") << "socket" << "it is a socket, not a file";
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("file too large") << "large" << "it holds 70 kB, and a Tavlor configuration holds at most 64 kB";
-    QTest::newRow("missing") << "missing" << "No such file or directory";
-    QTest::newRow("a file at the limit") << "at limit" << "";
+    QTest::newRow("named pipe with nobody writing") << "pipe"
+                                                    << "it is a named pipe, not a file";
+    QTest::newRow("device that never ends") << "/dev/zero"
+                                            << "it is a device, not a file";
+    QTest::newRow("socket") << "socket"
+                            << "it is a socket, not a file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("file too large") << "large"
+                                    << "it holds 70 kB, and a Tavlor configuration holds at most 64 kB";
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("a file at the limit") << "at limit"
+                                         << "";
 }
 
 void TestUserFiles::whatIsNoFileIsNotRead()
