@@ -19,13 +19,11 @@ const Option kVersion{{QStringLiteral("v"), QStringLiteral("version")}, QStringL
 
 // Qt's own options, which the application object takes from argv: those that take a value and
 // those that do not. Known here only so that they are not refused as unknown.
-const char* const kQtValueOptions[] = {"platform",        "platformpluginpath",
-                                       "platformtheme",   "plugin",
-                                       "qwindowgeometry", "qwindowicon",
-                                       "qwindowtitle",    "session",
-                                       "display",         "name",
-                                       "title",           "style",
-                                       "stylesheet"};
+// clang-format off
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "name", "title", "style", "stylesheet"};
+// clang-format on
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString optionLine(const Option& o)
