@@ -22,14 +22,18 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TAVLOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "graphics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TAVLOR_HOMEPAGE_URL}")
+# The long description alone: CPack puts the summary above it as the synopsis, and indents each
+# line by the one space Debian's control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"depth of field calculator for photographers
- Tavlor computes how much of a scene will be sharp. Pick a camera, a film or
- a sensor format, a focal length or a zoom range, an aperture and a focus
- distance: Tavlor shows the hyperfocal distance, the near and far limits of
- acceptable sharpness, the total depth of field and its split in front of and
- behind the subject, the angles of view, the crop factor and the 24x36
- equivalent focal length, and draws the scene to scale.")
+"Tavlor computes how much of a scene will be sharp. Pick a camera, a film or
+a sensor format, a focal length or a zoom range, an aperture and a focus
+distance: Tavlor shows the hyperfocal distance, the near and far limits of
+acceptable sharpness, the total depth of field and its split in front of and
+behind the subject, the angles of view, the crop factor and the 24x36
+equivalent focal length, and draws the scene to scale.
+.
+A planner, a depth-of-field chart and a pocket hyperfocal table go with it;
+settings are saved to, and opened from, .tavlor files.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The libraries come from dpkg-shlibdeps (package dpkg-dev): Qt with its platform plugins (xcb

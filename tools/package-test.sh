@@ -46,6 +46,18 @@ deb=$(ls "$build"/tavlor_*.deb)
 echo "== Package: $deb"
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
+# Debian's own checker: no error and no warning (its notes, "I:", are shown but pass).
+echo "== lintian"
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning --display-info --show-overrides "$deb" || {
+        echo "FAIL: lintian reports an error or a warning on the package" >&2
+        exit 1
+    }
+    echo "lintian: no error, no warning"
+else
+    echo "SKIP: lintian is not installed (Debian package lintian): the package was not checked"
+fi
+
 installed=0
 display_pid=""
 app_pid=""

@@ -20,6 +20,9 @@ packages=(
     qt6-wayland weston                           # Qt's Wayland platform; the window tests run on a Wayland compositor too
     python3-pyatspi at-spi2-core dbus-bin        # the screen-reader test reads the program over AT-SPI
     orca speech-dispatcher                       # the speech test listens to what Orca says of the program
+    man-db                                       # the tests render the manual page and find its name line (man, lexgrog)
+    shared-mime-info xdg-utils libglib2.0-bin    # the tests ask the desktop (xdg-mime, through gio as on GNOME) the type of a saved configuration
+    lintian                                      # the package test runs Debian's checker on the .deb
 )
 # A tool asks for one more with its name as an argument (tools/format.sh: clang-format-14).
 packages+=("$@")

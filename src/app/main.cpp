@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
+#include "CommandLine.h"
 #include "EngineState.h"
+#include "FileRoute.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "SplashWindow.h"
@@ -9,6 +11,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <Version.h>
 
@@ -16,6 +21,18 @@ using namespace tavlor;
 
 int main(int argc, char* argv[])
 {
+    // The command line is answered first: --help, --version and a mistyped option need neither a
+    // display nor a window, and leave the program before anything else is set up.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = readCommandLine(arguments);
+    if (command.exitCode) {
+        std::fputs(command.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
+        return *command.exitCode;
+    }
+
     // Engine variables take their start values before anything else exists.
     resetEngineState();
 
@@ -43,6 +60,9 @@ int main(int argc, char* argv[])
     window.show();
     SplashWindow::mainWindowShown(window);
     window.open();
+    // Files named on the command line open once the event loop runs, over the window shown.
+    if (!command.files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, files = command.files] { openFiles(window.documents(), files); });
 
     const int rc = QApplication::exec();
     delete &window;

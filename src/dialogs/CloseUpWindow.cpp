@@ -255,8 +255,7 @@ void CloseUpWindow::showAnswers()
         showReason(reason, first);
     }
     for (const Box& b : boxes_)
-        markBox(b.edit, !b.error.isEmpty(), b.error,
-                closeUpBoxUnit(static_cast<CloseUpBox>(&b - boxes_.data())));
+        markBox(b.edit, !b.error.isEmpty(), b.error, closeUpBoxUnit(static_cast<CloseUpBox>(&b - boxes_.data())));
 
     const CloseUpReport r = closeUpReport(settings_, inputs());
     showReason(settingsReason, r.problem);

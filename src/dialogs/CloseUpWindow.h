@@ -45,7 +45,7 @@ public:
     QLabel* accessoryLines[2] = {}; // magnification from the accessories, working distance
     QLabel* railLines[2] = {};      // step, frames
     QLabel* apertureLine = nullptr;
-    QLabel* settingsReason = nullptr;     // why there are no figures at the main window's settings
+    QLabel* settingsReason = nullptr; // why there are no figures at the main window's settings
     QLabel* magnificationReason = nullptr;
     QLabel* lensReason = nullptr;
     QLabel* railReason = nullptr;
@@ -56,10 +56,10 @@ public:
 private:
     struct Box {
         QLineEdit* edit = nullptr;
-        double good = 0;           // the last value read without fault
-        bool empty = false;        // an optional box left empty
-        QString error;             // the fault of what it holds now
-        QLabel* reason = nullptr;  // where its section says why
+        double good = 0;          // the last value read without fault
+        bool empty = false;       // an optional box left empty
+        QString error;            // the fault of what it holds now
+        QLabel* reason = nullptr; // where its section says why
     };
 
     QWidget* addBox(CloseUpBox which, QLabel* reason);

@@ -100,9 +100,13 @@ void MenuBar1::buildFileMenu()
     addItem(file, QStringLiteral("AboutMenu"), kMyAppName, {}, QAction::AboutRole);
     addItem(file, QStringLiteral("donateMenu"), QStringLiteral("Donate..."), {}, QAction::ApplicationSpecificRole);
     addItem(file, QStringLiteral("PreferencesMenu"), QStringLiteral("Preferences"), {}, QAction::PreferencesRole);
-    addItem(file, QStringLiteral("OpenConfigurationMenu"), QStringLiteral("Open configuration..."));
-    addItem(file, QStringLiteral("saveConfigurationMenu"), QStringLiteral("Save configuration..."));
-    addItem(file, QStringLiteral("print"), QStringLiteral("Print configuration..."));
+    // The keys every desktop program gives its open, save and print commands.
+    addItem(file, QStringLiteral("OpenConfigurationMenu"), QStringLiteral("Open configuration..."),
+            QKeySequence(QStringLiteral("Ctrl+O")));
+    addItem(file, QStringLiteral("saveConfigurationMenu"), QStringLiteral("Save configuration..."),
+            QKeySequence(QStringLiteral("Ctrl+S")));
+    addItem(file, QStringLiteral("print"), QStringLiteral("Print configuration..."),
+            QKeySequence(QStringLiteral("Ctrl+P")));
     addSeparator(file, QStringLiteral("UntitledSeparator"));
     addItem(file, QStringLiteral("FileQuit"), QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Ctrl+Q")),
             QAction::QuitRole);

@@ -48,26 +48,30 @@ void saveConfiguration(DocumentHost& host)
     writeWholeFileOrTell(path, bytes);
 }
 
-void openConfigurationFile(DocumentHost& host, const QString& path)
+QString applyConfigurationFile(DocumentHost& host, const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);
     const FileRead file = readWholeFile(path, kLargestConfiguration, QStringLiteral("a Tavlor configuration"));
-    if (!file.bytes) {
-        tell(QStringLiteral("\u201C%1\u201D could not be opened: %2.").arg(name, file.problem));
-        return;
-    }
+    if (!file.bytes)
+        return QStringLiteral("\u201C%1\u201D could not be opened: %2.").arg(name, file.problem);
     const ConfigurationRead read = readConfiguration(*file.bytes);
-    if (!read.configuration) {
-        tell(QStringLiteral("\u201C%1\u201D was not opened. %2").arg(name, read.problem));
-        return;
-    }
+    if (!read.configuration)
+        return QStringLiteral("\u201C%1\u201D was not opened. %2").arg(name, read.problem);
     const Configuration& c = *read.configuration;
     const bool cameraKnown = host.hasCamera(c.camera);
     host.applyConfiguration(c);
     if (!cameraKnown)
-        tell(QStringLiteral("The camera \u201C%1\u201D of \u201C%2\u201D is not in this version's list: the camera was "
-                            "left as it was, and every other setting applied.")
-                 .arg(c.camera, name));
+        return QStringLiteral(
+                   "The camera \u201C%1\u201D of \u201C%2\u201D is not in this version's list: the camera was "
+                   "left as it was, and every other setting applied.")
+            .arg(c.camera, name);
+    return {};
+}
+
+void openConfigurationFile(DocumentHost& host, const QString& path)
+{
+    if (const QString said = applyConfigurationFile(host, path); !said.isEmpty())
+        tell(said);
 }
 
 void openConfiguration(DocumentHost& host)

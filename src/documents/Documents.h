@@ -22,4 +22,9 @@ void printConfiguration(DocumentHost& host);
 // or leaves the window as it was and says why.
 void openConfigurationFile(DocumentHost& host, const QString& path);
 
+// The same without a word to the user: returns what openConfigurationFile would say (why the file
+// was not opened, or that its camera is unknown and was left as it was), empty when there is
+// nothing to say. For callers that open several files and speak once for all of them.
+QString applyConfigurationFile(DocumentHost& host, const QString& path);
+
 } // namespace tavlor

@@ -370,6 +370,7 @@ MainWindow::MainWindow()
     documents_ = makeDocumentHost(*this);
     if (MenuBar1* bar = MenuBar1::shared())
         AddDocumentHandlers(*bar, *documents_);
+    acceptFileDrops(*this, *documents_);
 
     static const bool contentRead = [] {
         QAccessible::installFactory(contentFactory);

@@ -7,15 +7,20 @@
 #include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
 #include "EngineState.h"
+#include "FileRoute.h"
 #include "Formatting.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QMimeData>
 #include <QSlider>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -186,7 +191,59 @@ private:
     MainWindow& w_;
 };
 
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+// Watches the drag events of every widget of the window, its boxes' text fields included (which
+// would take a file's address as text): a drag of local files is the window's, whatever lies
+// under the pointer.
+class FileDrops final : public QObject {
+public:
+    FileDrops(MainWindow& window, DocumentHost& host) : QObject(&window), window_(window), host_(host)
+    {
+        window.setAcceptDrops(true);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &window_)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = localFiles(drop->mimeData());
+        if (files.isEmpty())
+            return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (type == QEvent::Drop) {
+            // The drag's source waits for the drop to end: the files open, and any message shows,
+            // once it has.
+            QMetaObject::invokeMethod(
+                this, [this, files] { openFiles(host_, files); }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    MainWindow& window_;
+    DocumentHost& host_;
+};
+
 } // namespace
+
+void acceptFileDrops(MainWindow& window, DocumentHost& host) { new FileDrops(window, host); }
 
 std::unique_ptr<DocumentHost> makeDocumentHost(MainWindow& window) { return std::make_unique<WindowDocuments>(window); }
 

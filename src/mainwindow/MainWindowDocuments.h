@@ -13,4 +13,9 @@ class MainWindow;
 // configuration and set again through its own controls, its texts and pictures for printing.
 std::unique_ptr<DocumentHost> makeDocumentHost(MainWindow& window);
 
+// Files dragged from a file manager and dropped anywhere on the window open through the file
+// route, as if named on the command line. A drop that carries no local file is left to the
+// widget under it (text dropped on a box stays text).
+void acceptFileDrops(MainWindow& window, DocumentHost& host);
+
 } // namespace tavlor

@@ -12,6 +12,7 @@
 #include "WindowPaypal.h"
 #include "WindowPrefs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,9 +188,27 @@ void TestMenus::shortcutsAndRoles()
         {"gotohyperfocalMenu", QKeySequence()},
         {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {"ToolsCloseUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"OpenConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"saveConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"print", QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
-    for (const auto& [name, keys] : shortcuts)
-        QCOMPARE(bar->item(QString::fromLatin1(name))->shortcut(), keys);
+    for (const auto& [name, keys] : shortcuts) {
+        QAction* item = bar->item(QString::fromLatin1(name));
+        QCOMPARE(item->shortcut(), keys);
+        // What a screen reader says after the item's name.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(item);
+        QVERIFY2(read, name);
+        QCOMPARE(read->text(QAccessible::Accelerator), keys.toString(QKeySequence::NativeText));
+    }
+    // No two items answer the same keys.
+    QMap<QKeySequence, QString> taken;
+    for (const QAction* a : bar->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty())
+            continue;
+        QVERIFY2(!taken.contains(a->shortcut()),
+                 qPrintable(a->objectName() + QStringLiteral(" and ") + taken.value(a->shortcut())));
+        taken.insert(a->shortcut(), a->objectName());
+    }
 
     QCOMPARE(bar->item(QStringLiteral("AboutMenu"))->menuRole(), QAction::AboutRole);
     QCOMPARE(bar->item(QStringLiteral("donateMenu"))->menuRole(), QAction::ApplicationSpecificRole);

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that the installed program runs from there
 # with its data: every data file of the build tree, the desktop files and the icon are in
-# place, and bin/tavlor starts, finds share/tavlor beside it and opens its main window.
-# Usage: installed-tree.sh <build folder> <app id>
+# place, the configuration's MIME type is known to the desktop there, the manual page reads,
+# and bin/tavlor starts, finds share/tavlor beside it and opens its main window.
+# Usage: installed-tree.sh <build folder> <app id> <a saved configuration>
 set -euo pipefail
 build=$1
 app_id=$2
+saved=$3
 
 tmp=$(mktemp -d /tmp/tavlor-install.XXXXXX)
 pid=""
@@ -47,7 +49,50 @@ done < <(find "$data" -type f ! -name '.*' -print0)
 [ -f "$prefix/share/metainfo/$app_id.metainfo.xml" ] || fail "the metainfo is not installed"
 for size in 16 24 32 48 64 128 256 512; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "the ${size}px icon is not installed"
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tavlor-configuration.png" ] ||
+        fail "the configuration's ${size}px icon is not installed"
 done
+
+# The desktop entry opens files of the configuration's type, any number of them.
+desktop=$prefix/share/applications/$app_id.desktop
+grep -qx 'Exec=tavlor %F' "$desktop" || fail "the desktop entry's Exec is not 'tavlor %F'"
+grep -qx 'MimeType=application/x-tavlor-configuration;' "$desktop" ||
+    fail "the desktop entry's MimeType does not name application/x-tavlor-configuration"
+
+# The type itself: the desktop names a saved configuration by it, from its suffix, and from its
+# content once the suffix is gone (GLib's reader, as GNOME's file manager asks it).
+mime=$prefix/share/mime/packages/tavlor.xml
+if [ ! -f "$mime" ]; then
+    fail "share/mime/packages/tavlor.xml is not installed"
+elif ! command -v update-mime-database >/dev/null || ! command -v xdg-mime >/dev/null || ! command -v gio >/dev/null; then
+    echo "NOTE: update-mime-database, xdg-mime or gio missing (shared-mime-info, xdg-utils, libglib2.0-bin);" \
+        "not asking the desktop for the configuration's type"
+else
+    update-mime-database "$prefix/share/mime" >"$tmp/mime.log" 2>&1 || {
+        cat "$tmp/mime.log"
+        fail "update-mime-database refused share/mime"
+    }
+    cp "$saved" "$tmp/saved.tavlor"
+    cp "$saved" "$tmp/saved-without-suffix"
+    for file in "$tmp/saved.tavlor" "$tmp/saved-without-suffix"; do
+        type=$(env -i PATH="$PATH" HOME="$tmp/home" XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$tmp/nowhere" \
+            XDG_DATA_DIRS="$prefix/share:/usr/share" xdg-mime query filetype "$file" || true)
+        [ "$type" = application/x-tavlor-configuration ] ||
+            fail "xdg-mime gives '$type' for $(basename "$file"), not application/x-tavlor-configuration"
+    done
+fi
+
+# The manual page, compressed: man renders it without a warning and finds its name line.
+page=$prefix/share/man/man1/tavlor.1.gz
+if [ ! -f "$page" ]; then
+    fail "share/man/man1/tavlor.1.gz is not installed"
+elif ! command -v man >/dev/null || ! command -v lexgrog >/dev/null; then
+    echo "NOTE: man or lexgrog missing (man-db); not reading the manual page"
+else
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || echo "man failed")
+    [ -z "$warnings" ] || fail "man -l warns of the manual page: $warnings"
+    lexgrog "$page" | grep -q ': "tavlor - ' || fail "lexgrog finds no name line in the manual page"
+fi
 
 # The program must find its data beside itself, not in a system-wide copy: no other data
 # folder may be reachable (XDG_DATA_DIRS left empty would mean /usr/share).

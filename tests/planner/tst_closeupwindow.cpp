@@ -160,8 +160,7 @@ void TestCloseUpWindow::badEntryKeepsTheLastGoodAnswers()
     QCOMPARE(c->magnificationReason->text(), QStringLiteral("The magnification must be above 0 and at most 20:1."));
     QVERIFY(c->magnificationReason->isVisibleTo(c));
     QVERIFY(!m->styleSheet().isEmpty());
-    QCOMPARE(QAccessible::queryAccessibleInterface(m)->text(QAccessible::Description),
-             c->magnificationReason->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(m)->text(QAccessible::Description), c->magnificationReason->text());
     QCOMPARE(c->lensLines[1]->text(), QStringLiteral("Depth of field: 0.96 mm"));
     // Mended, the mark and the reason go.
     typeInto(m, QStringLiteral("2:1"));
