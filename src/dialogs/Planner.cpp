@@ -204,12 +204,12 @@ QWidget* Planner::addBox(PlannerBox which, std::function<double()> follows)
     auto* field = new QWidget(this);
     auto* row = new QHBoxLayout(field);
     row->setContentsMargins(0, 0, 0, 0);
-    b.edit = new QLineEdit(field);
+    b.edit = new EntryBox(field);
     b.edit->setAccessibleName(plannerBoxCaption(which));
     b.unit = new QLabel(field);
     row->addWidget(b.edit, 1);
     row->addWidget(b.unit);
-    connect(b.edit, &QLineEdit::textEdited, this, [this, which] { edited(which); });
+    connect(b.edit, &EntryBox::changedByPerson, this, [this, which] { edited(which); });
     return field;
 }
 
@@ -261,8 +261,7 @@ void Planner::refresh()
         // written again in the new unit, and a faulty text is left to be mended.
         if (!b.typed || (unitChanged && b.edit->text() == b.written)) {
             b.written = distanceEntryText(b.metres);
-            if (b.edit->text() != b.written)
-                b.edit->setText(b.written);
+            b.edit->follow(b.written);
         }
         b.unit->setText(unit);
         // Said as a word, not as the letter "m".

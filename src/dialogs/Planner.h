@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DistanceUnits.h"
+#include "EntryBox.h"
 #include "Planning.h"
 
 #include <QDialog>
@@ -62,7 +63,7 @@ public:
 private:
     // A distance box: what it shows while untyped, and the value behind its text.
     struct Box {
-        QLineEdit* edit = nullptr;
+        EntryBox* edit = nullptr;
         QLabel* unit = nullptr;
         std::function<double()> follows; // the value shown until the user types
         bool typed = false;

@@ -50,6 +50,31 @@ void typeInto(QLineEdit* box, const QString& text)
     }
 }
 
+// The ways a person puts a text into a box.
+enum Route { Keys, AssistiveTechnology, Paste };
+
+void writeInto(QLineEdit* box, const QString& text, Route how)
+{
+    switch (how) {
+    case Keys:
+        typeInto(box, text);
+        break;
+    case AssistiveTechnology: {
+        // What AT-SPI's EditableText.SetTextContents does.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+        break;
+    }
+    case Paste:
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    QCOMPARE(box->text(), text);
+}
+
 // The planner refreshes once the event that ran the window's passes has been handled.
 void handled() { QCoreApplication::processEvents(); }
 
@@ -165,25 +190,36 @@ void TestPlanner::followsEveryPassOfTheWindow()
 
 void TestPlanner::typingRecomputesItsSection_data()
 {
+    QTest::addColumn<int>("how");
     QTest::addColumn<QString>("nearText");
     QTest::addColumn<QString>("farText");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("aperture");
     QTest::addColumn<bool>("diffractionNote");
-    QTest::newRow("1.5 m to infinity") << "1.5" << inf << "Focus at: 3.0m"
+    QTest::newRow("1.5 m to infinity") << int(Keys) << "1.5" << inf << "Focus at: 3.0m"
                                        << "Aperture needed: f/27.8" << true;
-    QTest::newRow("an empty far box") << "1.5"
+    QTest::newRow("an empty far box") << int(Keys) << "1.5"
                                       << ""
                                       << "Focus at: 3.0m"
                                       << "Aperture needed: f/27.8" << true;
-    QTest::newRow("3 m to 10 m") << "3"
+    QTest::newRow("3 m to 10 m") << int(Keys) << "3"
                                  << "10"
                                  << "Focus at: 4.62m"
                                  << "Aperture needed: f/9.8" << false;
+    // Voice control and switch access set a box's text through the accessibility interface.
+    QTest::newRow("set by assistive technology") << int(AssistiveTechnology) << "1.5"
+                                                 << "inf"
+                                                 << "Focus at: 3.0m"
+                                                 << "Aperture needed: f/27.8" << true;
+    QTest::newRow("pasted") << int(Paste) << "3"
+                            << "10"
+                            << "Focus at: 4.62m"
+                            << "Aperture needed: f/9.8" << false;
 }
 
 void TestPlanner::typingRecomputesItsSection()
 {
+    QFETCH(int, how);
     QFETCH(QString, nearText);
     QFETCH(QString, farText);
     QFETCH(QString, focus);
@@ -191,13 +227,18 @@ void TestPlanner::typingRecomputesItsSection()
     QFETCH(bool, diffractionNote);
     Planner* p = open();
     QVERIFY(p);
-    typeInto(p->box(PlannerBox::Nearest), nearText);
-    typeInto(p->box(PlannerBox::Farthest), farText);
+    writeInto(p->box(PlannerBox::Nearest), nearText, Route(how));
+    writeInto(p->box(PlannerBox::Farthest), farText, Route(how));
     QCOMPARE(p->solverLines[0]->text(), focus);
     QCOMPARE(p->solverLines[1]->text(), aperture);
     QCOMPARE(p->solverNotes->text().contains(QStringLiteral("diffraction costs more")), diffractionNote);
     QVERIFY(p->solverReason->text().isEmpty());
     QCOMPARE(Module_engines.gDistance, 8.0); // typing changes nothing in the window
+    // Written by the person, whatever the way: the boxes no longer follow the window.
+    w->distanceEntered(8);
+    handled();
+    QCOMPARE(p->box(PlannerBox::Nearest)->text(), nearText);
+    QCOMPARE(p->solverLines[0]->text(), focus);
 }
 
 void TestPlanner::badEntryIsMarkedAndTheRestWorks()
