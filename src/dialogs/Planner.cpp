@@ -7,6 +7,7 @@
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Formatting.h"
+#include "SpokenText.h"
 #include "WindowPlacement.h"
 
 #include <QClipboard>
@@ -29,6 +30,9 @@ namespace tavlor {
 namespace {
 
 QPointer<Planner> g_planner;
+
+// The sections' answers, in the order they are said when several change at once.
+enum Answer { DiffractionAnswer, SolverAnswer, BackgroundAnswer, ForegroundAnswer, StackAnswer };
 
 // A box whose entry was refused; the reason shows under the section's boxes.
 // The style sheet takes the place of the style's focus frame: the focused box is darker.
@@ -313,6 +317,7 @@ void Planner::showSections()
     }
     diffractionNote->setText(d.note);
     diffractionNote->setVisible(!d.note.isEmpty());
+    answers_.set(DiffractionAnswer, spokenDiffraction(d, s.aperture));
 
     const SolverReport solver = solve();
     showEntryFault({PlannerBox::Nearest, PlannerBox::Farthest}, solver.errorField, solver.error, solverReason);
@@ -322,15 +327,21 @@ void Planner::showSections()
     }
     solverNotes->setText(solver.notes.join(QLatin1Char('\n')));
     solverNotes->setVisible(!solver.notes.isEmpty());
+    // A reason that marks a box is heard as that box's description, which a screen reader says
+    // as it changes on the box being typed in; only a reason for no box is said as an answer.
+    answers_.set(SolverAnswer, solver.errorField ? QString() : spokenSolver(solver));
 
     const BlurReport blur = blurReport(s, entry(PlannerBox::Background), entry(PlannerBox::Foreground));
     showEntryFault({PlannerBox::Background, PlannerBox::Foreground}, blur.errorField, blur.error, blurReason);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         blurLines[i]->setText(blur.lines.value(i));
+        answers_.set(BackgroundAnswer + i, blur.errorField & (1 << i) ? QString() : spokenLine(blur.lines.value(i)));
+    }
 
     const StackReport stack = stackReport(s, entry(PlannerBox::StackFrom), entry(PlannerBox::StackTo));
     showEntryFault({PlannerBox::StackFrom, PlannerBox::StackTo}, stack.errorField, stack.error, stackReason);
     stackShots->setText(stack.shots);
+    answers_.set(StackAnswer, stack.errorField ? QString() : spokenShots(stack));
     if (stackTable->horizontalHeaderItem(0) == nullptr)
         stackTable->setHorizontalHeaderLabels(stack.header);
     // Rebuilt only when a figure changes: a drag on the main window runs many passes.

@@ -168,6 +168,17 @@ def main():
              ["8.1", "near 5.64 metres", "far 14.4 metres", "depth 8.76 metres"]),
             ("Right on the aperture dial", None, ["shift+Tab", "Right"],
              ["f/4", "near 5.83 metres", "far 13.25 metres"]),
+            # The planner beside the window, by the keyboard: each section says its new answer,
+            # in words, once the typing stops.
+            ("the planner by Ctrl+Shift+P", None, ["ctrl+shift+p"], ["Planner dialog", "Nearest sharp distance"]),
+            ("the limits typed into the planner", None,
+             ["ctrl+a", "1", ".", "5", "Tab", "ctrl+a", "i", "n", "f"],
+             ["focus at 3.0 metres", "aperture f/27.8", "near 1.5 metres", "far infinity"]),
+            ("a background distance typed into the planner", None, ["Tab", "Tab", "ctrl+a", "2", "0"],
+             ["Background blur 45.9 micrometres", "percent of the frame", "times the CoC"]),
+            ("the planner closed", None, ["Escape"], []),
+            # Here no window manager gives the focus back to the main window.
+            ("the main window again", dial, [], []),
             ("a zoom range typed", type_focal("24-70"), [], []),
             ("Right on the zoom slider", focus(pyatspi.ROLE_SLIDER, "Focal length within the zoom range, in millimetres"),
              ["Right"], ["25 millimetres", "near 3.17 metres", "far infinity"]),

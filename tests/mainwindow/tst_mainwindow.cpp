@@ -16,6 +16,7 @@
 #include "OpenedWindow.h"
 #include "PictureOps.h"
 #include "RecordingFeedback.h"
+#include "ShowCounter.h"
 
 #include "Assets.h"
 #include "CocModes.h"
@@ -833,18 +834,6 @@ void TestMainWindow::slidersGiveTheirValueAsShown()
     QTEST(custom.value(QStringLiteral("valuetext")), "text");
 #endif
 }
-
-// Counts the times a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
 
 void TestMainWindow::resultChangesAreSaid_data()
 {
