@@ -62,8 +62,6 @@ public:
     // several are said at once. An empty answer is never said.
     void set(int part, const QString& spoken);
 
-    ChangeAnnouncer& announcer() const { return *announcer_; }
-
 private:
     QString news();
 

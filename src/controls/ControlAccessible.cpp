@@ -91,10 +91,10 @@ private:
 // A slider with a value: the base of the distance slider, the aperture dial and the zoom
 // slider, which take the same keys. Its value is also given as the text the window shows, its
 // unit in words ("f/4.5", "8.0 metres"): Orca reads a value from the "valuetext" object
-// attribute where there is one, and otherwise, from Debian 13 on, asks the Value interface for
+// attribute where there is one; without it, Orca 48 (Debian 13's) asks the Value interface for
 // a text that Qt's AT-SPI bridge does not give, and then says the number cut to a whole one.
 // Qt 6.8 and later pass custom attributes on to AT-SPI; earlier ones pass none, and Orca 43
-// writes the number with the decimals of the step instead.
+// (Debian 12's) writes the number with the decimals of the step instead.
 class ValueAccessible : public ControlAccessible,
                         public QAccessibleValueInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
