@@ -7,6 +7,8 @@
 #include "CustomCheckBox.h"
 #include "DistanceUnits.h"
 #include "Formatting.h"
+#include "SpokenSlider.h"
+#include "SpokenText.h"
 
 #include <QAccessibleWidget>
 
@@ -86,9 +88,20 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A slider with a value: the base of the distance slider and the aperture dial, which take
-// the same keys.
-class ValueAccessible : public ControlAccessible, public QAccessibleValueInterface {
+// A slider with a value: the base of the distance slider, the aperture dial and the zoom
+// slider, which take the same keys. Its value is also given as the text the window shows, its
+// unit in words ("f/4.5", "8.0 metres"): Orca reads a value from the "valuetext" object
+// attribute where there is one; without it, Orca 48 (Debian 13's) asks the Value interface for
+// a text that Qt's AT-SPI bridge does not give, and then says the number cut to a whole one.
+// Qt 6.8 and later pass custom attributes on to AT-SPI; earlier ones pass none, and Orca 43
+// (Debian 12's) writes the number with the decimals of the step instead.
+class ValueAccessible : public ControlAccessible,
+                        public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                        public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit ValueAccessible(QWidget* w)
         : ControlAccessible(w, QAccessible::Slider, {increaseAction(), decreaseAction()},
@@ -101,6 +114,10 @@ public:
     {
         if (t == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (t == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return ControlAccessible::interface_cast(t);
     }
 
@@ -110,6 +127,19 @@ public:
             return withLocaleSeparator(QString::number(currentValue().toDouble()));
         return ControlAccessible::text(t);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), valueText()}});
+    }
+#endif
+
+    // The value as the window shows it, in words.
+    virtual QString valueText() const = 0;
 };
 
 class DistanceSliderAccessible final : public ValueAccessible {
@@ -122,6 +152,7 @@ public:
     QVariant maximumValue() const override { return shown(s()->maximum); }
     QVariant minimumValue() const override { return shown(s()->LimitMinimum); }
     QVariant minimumStepSize() const override { return shown(s()->singleStep); }
+    QString valueText() const override { return spokenDistances(distanceText(s()->value / s()->unitsPerShown)); }
 
 protected:
     void perform(const QString& action) override
@@ -133,6 +164,12 @@ private:
     CustomCanvasSlider* s() const { return static_cast<CustomCanvasSlider*>(widget()); }
     double shown(double units) const { return toShownUnit(units / s()->unitsPerShown); }
 };
+
+// A step of a standard slider, as its arrow keys take one.
+void stepSlider(QAbstractSlider* slider, bool increase)
+{
+    slider->triggerAction(increase ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+}
 
 // The dial's value is the f-number, where the slider counts tenths of it: increasing it closes
 // the diaphragm.
@@ -149,16 +186,31 @@ public:
     }
     QVariant minimumValue() const override { return d()->minimum() / 10.0; }
     QVariant minimumStepSize() const override { return d()->singleStep() / 10.0; }
+    QString valueText() const override { return QStringLiteral("f/") + plainText(d()->fNumber()); }
 
 protected:
-    void perform(const QString& action) override
-    {
-        d()->triggerAction(action == increaseAction() ? QAbstractSlider::SliderSingleStepAdd
-                                                      : QAbstractSlider::SliderSingleStepSub);
-    }
+    void perform(const QString& action) override { stepSlider(d(), action == increaseAction()); }
 
 private:
     ApertureDialControl* d() const { return static_cast<ApertureDialControl*>(widget()); }
+};
+
+class SpokenSliderAccessible final : public ValueAccessible {
+public:
+    explicit SpokenSliderAccessible(SpokenSlider* w) : ValueAccessible(w) {}
+
+    QVariant currentValue() const override { return s()->value(); }
+    void setCurrentValue(const QVariant& v) override { s()->setValue(v.toInt()); }
+    QVariant maximumValue() const override { return s()->maximum(); }
+    QVariant minimumValue() const override { return s()->minimum(); }
+    QVariant minimumStepSize() const override { return s()->singleStep(); }
+    QString valueText() const override { return s()->valueText(); }
+
+protected:
+    void perform(const QString& action) override { stepSlider(s(), action == increaseAction()); }
+
+private:
+    SpokenSlider* s() const { return static_cast<SpokenSlider*>(widget()); }
 };
 
 // Asked with the most derived class name first, so these answer before Qt's generic widget.
@@ -171,6 +223,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (is(ApertureDialControl::staticMetaObject))
         return new ApertureDialAccessible(static_cast<ApertureDialControl*>(object));
+    if (is(SpokenSlider::staticMetaObject))
+        return new SpokenSliderAccessible(static_cast<SpokenSlider*>(object));
     return nullptr;
 }
 

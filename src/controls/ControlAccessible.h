@@ -6,7 +6,8 @@ class QWidget;
 namespace tavlor {
 
 // Makes the drawn controls real controls for assistive technology: the toggle a check box, the
-// distance slider and the aperture dial sliders with a value, the canvas buttons push buttons.
+// distance slider and the aperture dial sliders with a value, the canvas buttons push buttons;
+// and gives the value of these sliders and of a SpokenSlider as its text in words.
 // Each control calls it once when it is created, before its first change.
 void installControlAccessibility();
 

@@ -7,6 +7,7 @@
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Formatting.h"
+#include "SpokenText.h"
 #include "ToolWindowParts.h"
 
 #include <QClipboard>
@@ -28,6 +29,9 @@ namespace tavlor {
 namespace {
 
 QPointer<Planner> g_planner;
+
+// The sections' answers, in the order they are said when several change at once.
+enum Answer { DiffractionAnswer, SolverAnswer, BackgroundAnswer, ForegroundAnswer, StackAnswer };
 
 // The main window's focus distances (the slider's range), in metres.
 double sliderMetres(double sliderUnits) { return sliderUnits / Module_engines.gSliderScale; }
@@ -139,12 +143,12 @@ QWidget* Planner::addBox(PlannerBox which, std::function<double()> follows)
     auto* field = new QWidget(this);
     auto* row = new QHBoxLayout(field);
     row->setContentsMargins(0, 0, 0, 0);
-    b.edit = new QLineEdit(field);
+    b.edit = new EntryBox(field);
     b.edit->setAccessibleName(plannerBoxCaption(which));
     b.unit = new QLabel(field);
     row->addWidget(b.edit, 1);
     row->addWidget(b.unit);
-    connect(b.edit, &QLineEdit::textEdited, this, [this, which] { edited(which); });
+    connect(b.edit, &EntryBox::changedByPerson, this, [this, which] { edited(which); });
     return field;
 }
 
@@ -191,8 +195,7 @@ void Planner::refresh()
         // written again in the new unit, and a faulty text is left to be mended.
         if (!b.typed || (unitChanged && b.edit->text() == b.written)) {
             b.written = distanceEntryText(b.metres);
-            if (b.edit->text() != b.written)
-                b.edit->setText(b.written);
+            b.edit->follow(b.written);
         }
         b.unit->setText(unit);
         // Said as a word, not as the letter "m".
@@ -236,6 +239,7 @@ void Planner::showSections()
     }
     diffractionNote->setText(d.note);
     diffractionNote->setVisible(!d.note.isEmpty());
+    answers_.set(DiffractionAnswer, spokenDiffraction(d, s.aperture));
 
     const SolverReport solver = solve();
     showEntryFault({PlannerBox::Nearest, PlannerBox::Farthest}, solver.errorField, solver.error, solverReason);
@@ -245,15 +249,21 @@ void Planner::showSections()
     }
     solverNotes->setText(solver.notes.join(QLatin1Char('\n')));
     solverNotes->setVisible(!solver.notes.isEmpty());
+    // A reason that marks a box is heard as that box's description, which a screen reader says
+    // as it changes on the box being typed in; only a reason for no box is said as an answer.
+    answers_.set(SolverAnswer, solver.errorField ? QString() : spokenSolver(solver));
 
     const BlurReport blur = blurReport(s, entry(PlannerBox::Background), entry(PlannerBox::Foreground));
     showEntryFault({PlannerBox::Background, PlannerBox::Foreground}, blur.errorField, blur.error, blurReason);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         blurLines[i]->setText(blur.lines.value(i));
+        answers_.set(BackgroundAnswer + i, blur.errorField & (1 << i) ? QString() : spokenLine(blur.lines.value(i)));
+    }
 
     const StackReport stack = stackReport(s, entry(PlannerBox::StackFrom), entry(PlannerBox::StackTo));
     showEntryFault({PlannerBox::StackFrom, PlannerBox::StackTo}, stack.errorField, stack.error, stackReason);
     stackShots->setText(stack.shots);
+    answers_.set(StackAnswer, stack.errorField ? QString() : spokenShots(stack));
     if (stackTable->horizontalHeaderItem(0) == nullptr)
         stackTable->setHorizontalHeaderLabels(stack.header);
     // Rebuilt only when a figure changes: a drag on the main window runs many passes.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChangeAnnouncer.h"
 #include "DistanceUnits.h"
+#include "EntryBox.h"
 #include "Planning.h"
 
 #include <QDialog>
@@ -25,7 +27,8 @@ class DialogHost;
 // stack. It follows the calculation passes, once the event that ran them has been handled; it
 // changes the main window only through Apply, which takes the paths a person's input takes (the
 // distance popup's and the aperture box's). Distances are shown and typed in the unit in force.
-// Closing discards it: the next opening starts again from the window's state.
+// While it is the active window, each section says its new answer in words once the person
+// stops typing. Closing discards it: the next opening starts again from the window's state.
 class Planner final : public QDialog {
     Q_OBJECT
 public:
@@ -62,7 +65,7 @@ public:
 private:
     // A distance box: what it shows while untyped, and the value behind its text.
     struct Box {
-        QLineEdit* edit = nullptr;
+        EntryBox* edit = nullptr;
         QLabel* unit = nullptr;
         std::function<double()> follows; // the value shown until the user types
         bool typed = false;
@@ -82,6 +85,7 @@ private:
 
     DialogHost& host_;
     std::array<Box, 6> boxes_;
+    SpokenAnswers answers_{this};
     std::vector<QStringList> shownRows_;
     DistanceUnit shownUnit_ = DistanceUnit::Metres;
 };

@@ -3,11 +3,12 @@
 
 #include "Calculation.h"
 #include "ConfigurationPage.h"
+#include "DistanceUnits.h"
 #include "FileChooser.h"
 #include "UserFiles.h"
 #include "PocketTable.h"
+#include "SpokenText.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +29,9 @@ namespace {
 
 QPointer<DofChartWindow> g_chart;
 QPointer<HyperfocalTableWindow> g_table;
+
+const QString kChartHint =
+    QStringLiteral("Point at the chart, or use the arrow keys, to read the limits at a distance.");
 
 // A key step of the cursor: a hundredth of the axis, on its logarithmic scale.
 constexpr double kCursorStep = 0.01;
@@ -62,6 +66,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(600, 400);
     setAccessibleName(QStringLiteral("Depth-of-field chart"));
+    setAccessibleDescription(kChartHint);
 }
 
 void ChartView::setModel(ChartModel model)
@@ -82,11 +87,9 @@ void ChartView::setCursorDistance(double metres)
 void ChartView::announceCursor()
 {
     const QString readout = chartReadout(model_, *cursor_);
-    if (readout == accessibleDescription())
+    if (readout == readout_)
         return;
-    setAccessibleDescription(readout);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    readout_ = readout;
     Q_EMIT cursorMoved(readout);
 }
 
@@ -152,9 +155,12 @@ DofChartWindow::DofChartWindow(DocumentHost& host) : QWidget(host.documentParent
     view_ = new ChartView(this);
     layout->addWidget(view_, 1);
     readout_ = new QLabel(this);
-    readout_->setText(QStringLiteral("Point at the chart, or use the arrow keys, to read the limits at a distance."));
+    readout_->setText(kChartHint);
     layout->addWidget(readout_);
-    connect(view_, &ChartView::cursorMoved, readout_, &QLabel::setText);
+    connect(view_, &ChartView::cursorMoved, this, [this](const QString& readout) {
+        readout_->setText(readout);
+        answers_.set(0, spokenDistances(readout));
+    });
 
     auto* row = new QHBoxLayout;
     oneStop_ = new QCheckBox(QStringLiteral("One stop down"), this);
@@ -273,8 +279,14 @@ void HyperfocalTableWindow::refresh()
     table_->setVerticalHeaderLabels(rows);
     for (std::size_t r = 0; r < t.cells.size(); ++r)
         for (std::size_t c = 0; c < t.cells[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(cellText(t.cells[r][c]));
+            const TableCell& cell = t.cells[r][c];
+            auto* item = new QTableWidgetItem(cellText(cell));
             item->setTextAlignment(Qt::AlignCenter);
+            // Read as what the two figures are, in words: a screen reader would spell out the
+            // units and run the two lines together.
+            item->setData(Qt::AccessibleTextRole,
+                          QStringLiteral("hyperfocal ") + spokenDistances(distanceText(cell.hyperfocal)) +
+                              QStringLiteral(", near ") + spokenDistances(distanceText(cell.near)));
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
 }

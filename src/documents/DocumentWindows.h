@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChangeAnnouncer.h"
 #include "DocumentHost.h"
 #include "DofChart.h"
 
@@ -16,7 +17,7 @@ class QTableWidget;
 namespace tavlor {
 
 // The chart's drawing: follows the pointer, and Left/Right (Home/End) move a cursor along the
-// focus-distance axis; the values at the cursor are its accessible description.
+// focus-distance axis; it tells the values at the cursor when they change.
 class ChartView final : public QWidget {
     Q_OBJECT
 public:
@@ -36,15 +37,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The values at the cursor to the label and to assistive technology, when they changed.
+    // Tells the values at the cursor, when they changed.
     void announceCursor();
 
     ChartModel model_;
     std::optional<double> cursor_;
+    QString readout_;
 };
 
 // The depth-of-field chart window of the Tools menu. It follows the main window at every
-// calculation pass, and exports the chart as PNG, SVG and PDF.
+// calculation pass, and exports the chart as PNG, SVG and PDF. The values at the cursor show
+// under the chart and, while the window is active, are said in words once the cursor rests.
 class DofChartWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -71,6 +74,7 @@ private:
     QLabel* readout_ = nullptr;
     QCheckBox* oneStop_ = nullptr;
     QCheckBox* twoStops_ = nullptr;
+    SpokenAnswers answers_{this};
 };
 
 // The pocket hyperfocal table window of the Tools menu. It follows the main window, and

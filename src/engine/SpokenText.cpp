@@ -45,6 +45,29 @@ QString degrees(const QString& angle)
     return counted(figure.trimmed(), QStringLiteral("degree"), QStringLiteral("degrees"));
 }
 
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// A note or a reason as a phrase: without its full stop, to be joined to others.
+QString phrase(const QString& sentence)
+{
+    QString s = lowerFirst(spokenFigures(sentence));
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s;
+}
+
+// What a line shows after its caption.
+QString valueOf(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    return colon < 0 ? line : line.mid(colon + 2);
+}
+
 } // namespace
 
 QString spokenDistances(const QString& shown)
@@ -97,6 +120,61 @@ QString spokenAngles(const QString& shown)
         return shown;
     return QStringLiteral("diagonal ") + degrees(m.captured(1)) + QStringLiteral(", vertical ") +
            degrees(m.captured(2)) + QStringLiteral(", horizontal ") + degrees(m.captured(3));
+}
+
+QString spokenFigures(const QString& shown)
+{
+    QString s = spokenDistances(shown);
+    static const QRegularExpression micrometres(kNumber + QStringLiteral(" ?\u00B5m\\b"));
+    s = replaceAll(s, micrometres, [](const QRegularExpressionMatch& m) {
+        return counted(m.captured(1), QStringLiteral("micrometre"), QStringLiteral("micrometres"));
+    });
+    static const QRegularExpression percent(kNumber + QStringLiteral(" ?%"));
+    s.replace(percent, QStringLiteral("\\1 percent"));
+    s.replace(QStringLiteral("\u00D7 CoC"), QStringLiteral("times the CoC"));
+    s.replace(QChar(0x00D7), QStringLiteral("times"));
+    return s;
+}
+
+QString spokenLine(const QString& shown)
+{
+    const qsizetype colon = shown.indexOf(QStringLiteral(": "));
+    if (colon < 0)
+        return spokenFigures(shown);
+    return shown.left(colon) + QLatin1Char(' ') + spokenFigures(shown.mid(colon + 2));
+}
+
+QString spokenDiffraction(const DiffractionReport& report, double aperture)
+{
+    if (report.lines.isEmpty())
+        return {};
+    QString said =
+        QStringLiteral("at ") + fNumberText(aperture) + QStringLiteral(", ") + spokenLine(report.lines.first());
+    if (!report.note.isEmpty())
+        said += QStringLiteral("; ") + phrase(report.note);
+    return said;
+}
+
+QString spokenSolver(const SolverReport& report)
+{
+    if (!report.error.isEmpty())
+        return phrase(report.error);
+    if (report.lines.size() < 4)
+        return {};
+    QString said = QStringLiteral("focus at ") + spokenFigures(valueOf(report.lines[0])) +
+                   QStringLiteral(", aperture ") + valueOf(report.lines[1]) + QStringLiteral(", near ") +
+                   spokenFigures(valueOf(report.lines[2])) + QStringLiteral(", far ") +
+                   spokenFigures(valueOf(report.lines[3]));
+    for (const QString& note : report.notes)
+        said += QStringLiteral("; ") + phrase(note);
+    return said;
+}
+
+QString spokenShots(const StackReport& report)
+{
+    if (!report.error.isEmpty())
+        return phrase(report.error);
+    return counted(QString::number(report.rows.size()), QStringLiteral("shot"), QStringLiteral("shots"));
 }
 
 } // namespace tavlor

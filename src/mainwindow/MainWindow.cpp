@@ -24,6 +24,7 @@
 #include "Formulas.h"
 #include "LayoutText.h"
 #include "ChangeAnnouncer.h"
+#include "SpokenSlider.h"
 #include "SpokenText.h"
 #include "LinkLabel.h"
 #include "PictureOps.h"
@@ -464,7 +465,8 @@ void MainWindow::buildControls()
     CanvasAperture->setCursor(Qt::SizeHorCursor);
     Canvas4 = canvas(c, "Canvas4", {313, 342, 271, 161}, zone_black);
 
-    SliderFocalRange = new QSlider(Qt::Horizontal, c);
+    SliderFocalRange = new SpokenSlider(
+        Qt::Horizontal, [](int mm) { return spokenDistances(QString::number(mm) + QStringLiteral("mm")); }, c);
     SliderFocalRange->setObjectName(QStringLiteral("SliderFocalRange"));
     SliderFocalRange->setGeometry(332, 383, 231, 23);
     SliderFocalRange->setRange(0, 100);
@@ -642,6 +644,16 @@ void MainWindow::nameForAssistiveTechnology()
                            {dynamicflou, "Gradient effect"}};
     for (const Name& n : inputs)
         n.widget->setAccessibleName(QString::fromUtf8(n.name));
+    // The keys go to the boxes' own text fields: named as their box, so that a screen reader
+    // entering one says what it holds, with the unit as its description.
+    const struct {
+        QComboBox* box;
+        const char* unit;
+    } fields[] = {{ComboBox2, "in millimetres"}, {ComboBox1, "f-number"}};
+    for (const auto& f : fields) {
+        f.box->lineEdit()->setAccessibleName(f.box->accessibleName());
+        f.box->lineEdit()->setAccessibleDescription(QString::fromUtf8(f.unit));
+    }
     nameDistanceSlider();
 
     const Name results[] = {{resultLabel(ResultLabel::Label16), "Hyperfocal distance"},

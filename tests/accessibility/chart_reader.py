@@ -3,9 +3,11 @@
 
 Started by atspi-session.sh like screen_reader.py, whose session it shares. It opens the chart
 from the Tools menu, moves the chart's cursor with the keys and reads the focus distance and the
-near and far limits there, from the values' label and from the chart's description.
+near and far limits there, from the values' label, and in words from the notification a screen
+reader speaks once the cursor rests.
 """
 import os
+import re
 import sys
 
 import pyatspi
@@ -48,9 +50,14 @@ def main():
         s.key(KEY_RIGHT)
         wait_for("Right to move the cursor on", lambda: readout().name != at_home)
         moved = readout().name
-        wait_for("the chart's description to read the same values (%r)" % moved,
-                 lambda: view.description == moved)
-        print("ok: the chart's cursor reads %r, then %r" % (at_home, moved))
+        in_words = re.sub(r"(\d)cm\b", r"\1 centimetres", moved)
+        in_words = re.sub(r"(\d)m\b", r"\1 metres", in_words)
+
+        def said():
+            return any(acc.getRole() == pyatspi.ROLE_NOTIFICATION and acc.name == in_words
+                       for acc in walk(window))
+        wait_for("a notification to say the same values in words (%r)" % in_words, said)
+        print("ok: the chart's cursor reads %r, then %r, said as %r" % (at_home, moved, in_words))
         return 0
     except Failure as e:
         print("FAIL:", e)

@@ -9,6 +9,7 @@ row names the words a listener must hear. On failure it prints what Orca said in
 """
 import os
 import re
+import subprocess
 import sys
 import tempfile
 import threading
@@ -87,9 +88,15 @@ class Orca:
         return [m.group(1) for m in map(self.LINE.search, self._lines()[mark:]) if m]
 
     def expect(self, mark, words, what):
+        """Waits until every word has been said; a tuple of words is said when any one is."""
+        def said(word, spoken):
+            if isinstance(word, tuple):
+                return any(said(w, spoken) for w in word)
+            return word.lower() in spoken
+
         def heard():
             spoken = " | ".join(self.heard_since(mark)).lower()
-            return all(w.lower() in spoken for w in words)
+            return all(said(w, spoken) for w in words)
         try:
             wait_for("Orca to say %s after %s" % (words, what), heard, SPEECH_TIMEOUT)
         except Failure:
@@ -97,8 +104,27 @@ class Orca:
                           % (what, self.heard_since(mark), words))
 
 
+def orca_version():
+    """Orca's major version: 43 on Debian 12, 48 on Debian 13."""
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.\d+", out)
+    return int(found.group(1)) if found else 0
+
+
+# Where Orca 48 (Debian 13's) words the same thing otherwise, the words it says instead: a
+# button without "push"; a dialog by its description alone, without its other labels; and the
+# return to the main window by the window or by the focused control, as the events come.
+NEWER_ORCA_WORDS = {
+    "the calculator closed": [("Tavlor panel", "Focus distance in feet slider")],
+    "the donation window": ["Donate... button"],
+    "About": ["About Tavlor dialog", "depth of field calculator, v. "],
+    "About closed": [("Tavlor panel", "Focus distance in feet slider")],
+}
+
+
 def main():
     Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+    newer_orca = orca_version() >= 48
     s = Session()
     home = tempfile.mkdtemp(prefix="tavlor-orca-")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -168,6 +194,17 @@ def main():
              ["8.1", "near 5.64 metres", "far 14.4 metres", "depth 8.76 metres"]),
             ("Right on the aperture dial", None, ["shift+Tab", "Right"],
              ["f/4", "near 5.83 metres", "far 13.25 metres"]),
+            # The planner beside the window, by the keyboard: each section says its new answer,
+            # in words, once the typing stops.
+            ("the planner by Ctrl+Shift+P", None, ["ctrl+shift+p"], ["Planner dialog", "Nearest sharp distance"]),
+            ("the limits typed into the planner", None,
+             ["ctrl+a", "1", ".", "5", "Tab", "ctrl+a", "i", "n", "f"],
+             ["focus at 3.0 metres", "aperture f/27.8", "near 1.5 metres", "far infinity"]),
+            ("a background distance typed into the planner", None, ["Tab", "Tab", "ctrl+a", "2", "0"],
+             ["Background blur 45.9 micrometres", "percent of the frame", "times the CoC"]),
+            ("the planner closed", None, ["Escape"], []),
+            # Here no window manager gives the focus back to the main window.
+            ("the main window again", dial, [], []),
             ("a zoom range typed", type_focal("24-70"), [], []),
             ("Right on the zoom slider", focus(pyatspi.ROLE_SLIDER, "Focal length within the zoom range, in millimetres"),
              ["Right"], ["25 millimetres", "near 3.17 metres", "far infinity"]),
@@ -196,6 +233,8 @@ def main():
             ("About closed", None, ["Escape"], ["Tavlor panel frame"]),
         ]
         for what, start, keys, words in rows:
+            if newer_orca:
+                words = NEWER_ORCA_WORDS.get(what, words)
             if start:
                 start()
             mark = orca.lines()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DistanceUnits.h"
 #include "SpokenText.h"
 
 #include <QTest>
@@ -76,6 +77,59 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
         QCOMPARE(spokenAngles(shown), spoken);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("blur") << "Background blur: 34.7 \u00B5m, 0.10 % of the frame, 1.2 \u00D7 CoC"
+                              << "Background blur 34.7 micrometres, 0.10 percent of the frame, 1.2 times the CoC";
+        QTest::newRow("comma locale")
+            << "Foreground blur: 208,3 \u00B5m, 0,58 % of the frame, 6,9 \u00D7 CoC"
+            << "Foreground blur 208,3 micrometres, 0,58 percent of the frame, 6,9 times the CoC";
+        QTest::newRow("Airy disc") << "Airy disc: 6.0 \u00B5m (0.20 \u00D7 CoC)"
+                                   << "Airy disc 6.0 micrometres (0.20 times the CoC)";
+        QTest::newRow("a distance in feet") << "Near limit with diffraction: 5' 7\""
+                                            << "Near limit with diffraction 5 feet 7 inches";
+        QTest::newRow("no figure") << "Background blur: --"
+                                   << "Background blur --";
+    }
+    void lines()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenLine(shown), spoken);
+    }
+
+    // The planner's answers from its own reports, for 50 mm at f/4.5, a CoC of 0.03 mm, focused
+    // at 8 m, on a 36 mm frame.
+    void plannerAnswers()
+    {
+        const PlannerSettings s{50, 4.5, 0.03, 8, 36};
+        const DistanceEntry infinity{kInfiniteDistance, {}};
+        const QString notes = QStringLiteral("; past f/15.8 diffraction costs more than stopping down gains; beyond "
+                                             "f/22, the smallest aperture of most lenses");
+        QCOMPARE(spokenSolver(solverReport(s, {1.5, {}}, infinity, 0.4, 50)),
+                 "focus at 3.0 metres, aperture f/27.8, near 1.5 metres, far infinity" + notes);
+        setDistanceUnit(DistanceUnit::Feet);
+        QCOMPARE(spokenSolver(solverReport(s, {1.5, {}}, infinity, 0.4, 50)),
+                 "focus at 9 feet 10 inches, aperture f/27.8, near 4 feet 11 inches, far infinity" + notes);
+        setDistanceUnit(DistanceUnit::Metres);
+        // A reason that belongs to no box is the answer.
+        QCOMPARE(spokenSolver(solverReport({0, 4.5, 0.03, 8, 36}, {1.5, {}}, infinity, 0.4, 50)),
+                 QStringLiteral("no aperture gives these limits at this focal length and CoC"));
+
+        QCOMPARE(spokenShots(stackReport(s, {1, {}}, infinity)), QStringLiteral("10 shots"));
+        QCOMPARE(spokenShots(stackReport(s, {10, {}}, infinity)), QStringLiteral("1 shot"));
+        QCOMPARE(spokenShots(stackReport(s, {0.01, {}}, infinity)),
+                 QStringLiteral("more than 50 shots: stop down or move the nearest point back"));
+
+        QCOMPARE(spokenDiffraction(diffractionReport(s), 4.5),
+                 QStringLiteral("at f/4.5, Airy disc 6.0 micrometres (0.20 times the CoC)"));
+        QCOMPARE(spokenDiffraction(diffractionReport({50, 32, 0.03, 8, 36}), 32),
+                 QStringLiteral("at f/32.0, Airy disc 42.9 micrometres (1.43 times the CoC); nothing is sharp: "
+                                "diffraction alone exceeds the CoC"));
     }
 };
 

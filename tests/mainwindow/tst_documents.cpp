@@ -18,6 +18,7 @@
 #include "OpenedWindow.h"
 #include "PocketTable.h"
 #include "RecordingFeedback.h"
+#include "SpokenText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -664,13 +665,15 @@ void TestDocuments::chartAndTableFollowTheWindowsFormulas()
     // Each cell is what the window shows with that focal length and aperture: the hyperfocal
     // distance, and the near limit once focused there.
     QTableWidget* t = table.table();
-    QStringList focals, apertures, cells;
+    QStringList focals, apertures, cells, said;
     for (int c = 0; c < t->columnCount(); ++c)
         focals << t->horizontalHeaderItem(c)->text().section(QLatin1Char(' '), 0, 0);
     for (int r = 0; r < t->rowCount(); ++r) {
         apertures << t->verticalHeaderItem(r)->text().mid(2);
-        for (int c = 0; c < t->columnCount(); ++c)
+        for (int c = 0; c < t->columnCount(); ++c) {
             cells << t->item(r, c)->text();
+            said << t->item(r, c)->data(Qt::AccessibleTextRole).toString();
+        }
     }
     QCOMPARE(focals.size(), hand.zoom ? 5 : 1);
     for (int r = 0; r < apertures.size(); ++r)
@@ -681,8 +684,13 @@ void TestDocuments::chartAndTableFollowTheWindowsFormulas()
                 w->ComboBox2->setEditText(focals[c]);
             w->ComboBox1->setEditText(apertures[r]);
             w->goToHyperfocal();
-            QCOMPARE(cells[r * focals.size() + c], w->resultLabel(ResultLabel::Label16)->text() + QLatin1Char('\n') +
-                                                       w->resultLabel(ResultLabel::Label17)->text());
+            const QString hyperfocal = w->resultLabel(ResultLabel::Label16)->text();
+            const QString near = w->resultLabel(ResultLabel::Label17)->text();
+            QCOMPARE(cells[r * focals.size() + c], hyperfocal + QLatin1Char('\n') + near);
+            // A screen reader reads a cell by its accessible text: what its two figures are, in
+            // words.
+            QCOMPARE(said[r * focals.size() + c],
+                     "hyperfocal " + spokenDistances(hyperfocal) + ", near " + spokenDistances(near));
         }
 }
 
@@ -690,6 +698,8 @@ void TestDocuments::chartCursorReadsTheValues()
 {
     setByHand(w, Hand{QStringLiteral("Full Frame 36 x 24"), QStringLiteral("50"), 0, QStringLiteral("4")});
     DofChartWindow& chart = DofChartWindow::showFor(w->documents());
+    // Said only while the chart's window is the active one.
+    QTRY_VERIFY(chart.isActiveWindow());
     ChartView* view = chart.view();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Home);
@@ -702,11 +712,15 @@ void TestDocuments::chartCursorReadsTheValues()
                      Qt::NoModifier);
     QApplication::sendEvent(view, &move);
     QVERIFY(*view->cursor() > at);
-    // What the chart's accessible description and the values' label say, read as a screen reader.
+    // The values' label shows them at once; once the cursor rests they are said, in words, as
+    // a notification, which a screen reader speaks wherever the focus is.
     const QString expected = chartReadout(view->model(), *view->cursor());
     QVERIFY(expected.startsWith(QStringLiteral("Focus ")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description), expected);
     QCOMPARE(QAccessible::queryAccessibleInterface(chart.readout())->text(QAccessible::Name), expected);
+    auto* notice = chart.findChild<QWidget*>(QStringLiteral("ChangeNotice"));
+    QVERIFY(notice);
+    QTRY_COMPARE(notice->accessibleName(), spokenDistances(expected));
+    QVERIFY(notice->accessibleName().contains(QStringLiteral(" metres")));
 }
 
 void TestDocuments::exportsReadBack()

@@ -16,6 +16,7 @@
 #include "OpenedWindow.h"
 #include "PictureOps.h"
 #include "RecordingFeedback.h"
+#include "ShowCounter.h"
 
 #include "Assets.h"
 #include "CocModes.h"
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void accessibleNames();
     void keysMoveFocusDistance_data();
     void keysMoveFocusDistance();
+    void slidersGiveTheirValueAsShown_data();
+    void slidersGiveTheirValueAsShown();
     void keysTurnApertureDial_data();
     void keysTurnApertureDial();
     void keysAndAssistiveTechnologyClick();
@@ -685,37 +688,38 @@ void TestMainWindow::accessibleNames_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("textIsValue");
+    QTest::addColumn<QString>("unit"); // of a box's text field
     QTest::newRow("focal box") << "ComboBox2"
-                               << "Focal length" << false;
+                               << "Focal length" << false << "in millimetres";
     QTest::newRow("aperture box") << "ComboBox1"
-                                  << "Aperture" << false;
+                                  << "Aperture" << false << "f-number";
     QTest::newRow("camera menu") << "PopupMenu1"
-                                 << "Camera or sensor type" << false;
+                                 << "Camera or sensor type" << false << QString();
     QTest::newRow("distance slider") << "CanvasSlider1"
-                                     << "Focus distance in metres" << false;
+                                     << "Focus distance in metres" << false << QString();
     // A result's name is its caption and the text shown, its units and signs in words.
     QTest::newRow("hyperfocal") << "Label16"
-                                << "Hyperfocal distance: 18.52 metres" << true;
+                                << "Hyperfocal distance: 18.52 metres" << true << QString();
     QTest::newRow("near limit") << "Label17"
-                                << "Near limit of sharpness: 5.59 metres" << true;
+                                << "Near limit of sharpness: 5.59 metres" << true << QString();
     QTest::newRow("far limit") << "Label18"
-                               << "Far limit of sharpness: 14.08 metres" << true;
+                               << "Far limit of sharpness: 14.08 metres" << true << QString();
     QTest::newRow("depth of field") << "Label19"
-                                    << "Depth of field: 8.5 metres" << true;
+                                    << "Depth of field: 8.5 metres" << true << QString();
     QTest::newRow("depth in front") << "LabelEspaceAvant"
-                                    << "Depth in front of the subject: 2.41 metres (28%)" << true;
+                                    << "Depth in front of the subject: 2.41 metres (28%)" << true << QString();
     QTest::newRow("equivalent") << "factorFocale"
-                                << "24x36 equivalent focal length: about 50 millimetres" << true;
+                                << "24x36 equivalent focal length: about 50 millimetres" << true << QString();
     QTest::newRow("circle of confusion") << "Label12"
-                                         << "Circle of confusion: 0.03 millimetres" << true;
+                                         << "Circle of confusion: 0.03 millimetres" << true << QString();
     // Their own caption is not said twice.
     QTest::newRow("crop factor") << "factorCrop"
-                                 << "Crop factor: x1" << true;
+                                 << "Crop factor: x1" << true << QString();
     QTest::newRow("real frame") << "Label_Cadre"
-                                << "Real frame: 3.84 metres by 5.76 metres" << true;
+                                << "Real frame: 3.84 metres by 5.76 metres" << true << QString();
     QTest::newRow("angles") << "Label_Angle"
                             << "Angles of view: diagonal 46.8 degrees, vertical 27 degrees, horizontal 39.6 degrees"
-                            << true;
+                            << true << QString();
 }
 
 void TestMainWindow::accessibleNames()
@@ -744,10 +748,16 @@ void TestMainWindow::accessibleNames()
         return;
     }
     QCOMPARE(widget->accessibleName(), name);
-    if (qobject_cast<QComboBox*>(widget)) {
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
         // Some platforms name a box by its value and its caption through a label relation.
         const auto labels = a->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
+        // The text field that takes the keys carries the box's name, and its unit.
+        if (QLineEdit* field = box->lineEdit()) {
+            QAccessibleInterface* f = QAccessible::queryAccessibleInterface(field);
+            QCOMPARE(f->text(QAccessible::Name), name);
+            QTEST(f->text(QAccessible::Description), "unit");
+        }
     } else {
         QCOMPARE(a->text(QAccessible::Name), name);
     }
@@ -784,17 +794,46 @@ void TestMainWindow::keysMoveFocusDistance()
     QCOMPARE(value->maximumValue().toDouble(), 50.0);
 }
 
-// Counts the times a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++shows;
-        return false;
+void TestMainWindow::slidersGiveTheirValueAsShown_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<bool>("feet");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("distance slider") << "CanvasSlider1" << false << "8.0 metres";
+    QTest::newRow("distance slider in feet") << "CanvasSlider1" << true << "26.2 feet";
+    QTest::newRow("aperture dial") << "CanvasAperture" << false << "f/4.5";
+    QTest::newRow("zoom slider") << "SliderFocalRange" << false << "25 millimetres";
+}
+
+void TestMainWindow::slidersGiveTheirValueAsShown()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt passes object attributes on to assistive technology from 6.8 on");
+#else
+    QFETCH(QString, slider);
+    QFETCH(bool, feet);
+    w->PopupMenu1->setCurrentIndex(0);
+    w->ComboBox2->setEditText(QStringLiteral("24-70"));
+    w->SliderFocalRange->setValue(25);
+    w->ComboBox1->setEditText(QStringLiteral("4.5"));
+    const auto metresAgain = qScopeGuard([this] {
+        setDistanceUnit(DistanceUnit::Metres);
+        w->distanceUnitChanged();
+        w->ComboBox2->setEditText(QStringLiteral("50"));
+    });
+    if (feet) {
+        setDistanceUnit(DistanceUnit::Feet);
+        w->distanceUnitChanged();
     }
-};
+    focusAt(8);
+    // Orca reads a value from the "valuetext" attribute before it asks for the number.
+    QAccessibleAttributesInterface* attributes =
+        QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(slider))->attributesInterface();
+    QVERIFY(attributes);
+    const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
+    QTEST(custom.value(QStringLiteral("valuetext")), "text");
+#endif
+}
 
 void TestMainWindow::resultChangesAreSaid_data()
 {

@@ -3,6 +3,7 @@
 // passes, recomputes as its boxes are typed in, marks a bad entry without stopping the other
 // sections, changes the window only through Apply, follows the unit, and is reached and read
 // with the keyboard and assistive technology.
+#include "ChangeAnnouncer.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
 #include "MainWindow.h"
@@ -10,6 +11,7 @@
 #include "OpenedWindow.h"
 #include "Planner.h"
 #include "RecordingFeedback.h"
+#include "ShowCounter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,6 +52,31 @@ void typeInto(QLineEdit* box, const QString& text)
     }
 }
 
+// The ways a person puts a text into a box.
+enum Route { Keys, AssistiveTechnology, Paste };
+
+void writeInto(QLineEdit* box, const QString& text, Route how)
+{
+    switch (how) {
+    case Keys:
+        typeInto(box, text);
+        break;
+    case AssistiveTechnology: {
+        // What AT-SPI's EditableText.SetTextContents does.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+        break;
+    }
+    case Paste:
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    QCOMPARE(box->text(), text);
+}
+
 // The planner refreshes once the event that ran the window's passes has been handled.
 void handled() { QCoreApplication::processEvents(); }
 
@@ -67,6 +94,9 @@ private Q_SLOTS:
     void typingRecomputesItsSection_data();
     void typingRecomputesItsSection();
     void badEntryIsMarkedAndTheRestWorks();
+    void sectionsSayTheirNewAnswer_data();
+    void sectionsSayTheirNewAnswer();
+    void changesOfTheWindowAreSaidOnlyWhileActive();
     void applyTakesThePathsOfAPersonsInput();
     void applyRefusesAFocusOutsideTheSlider();
     void followsTheUnit();
@@ -166,25 +196,36 @@ void TestPlanner::followsEveryPassOfTheWindow()
 
 void TestPlanner::typingRecomputesItsSection_data()
 {
+    QTest::addColumn<int>("how");
     QTest::addColumn<QString>("nearText");
     QTest::addColumn<QString>("farText");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("aperture");
     QTest::addColumn<bool>("diffractionNote");
-    QTest::newRow("1.5 m to infinity") << "1.5" << inf << "Focus at: 3.0m"
+    QTest::newRow("1.5 m to infinity") << int(Keys) << "1.5" << inf << "Focus at: 3.0m"
                                        << "Aperture needed: f/27.8" << true;
-    QTest::newRow("an empty far box") << "1.5"
+    QTest::newRow("an empty far box") << int(Keys) << "1.5"
                                       << ""
                                       << "Focus at: 3.0m"
                                       << "Aperture needed: f/27.8" << true;
-    QTest::newRow("3 m to 10 m") << "3"
+    QTest::newRow("3 m to 10 m") << int(Keys) << "3"
                                  << "10"
                                  << "Focus at: 4.62m"
                                  << "Aperture needed: f/9.8" << false;
+    // Voice control and switch access set a box's text through the accessibility interface.
+    QTest::newRow("set by assistive technology") << int(AssistiveTechnology) << "1.5"
+                                                 << "inf"
+                                                 << "Focus at: 3.0m"
+                                                 << "Aperture needed: f/27.8" << true;
+    QTest::newRow("pasted") << int(Paste) << "3"
+                            << "10"
+                            << "Focus at: 4.62m"
+                            << "Aperture needed: f/9.8" << false;
 }
 
 void TestPlanner::typingRecomputesItsSection()
 {
+    QFETCH(int, how);
     QFETCH(QString, nearText);
     QFETCH(QString, farText);
     QFETCH(QString, focus);
@@ -192,13 +233,18 @@ void TestPlanner::typingRecomputesItsSection()
     QFETCH(bool, diffractionNote);
     Planner* p = open();
     QVERIFY(p);
-    typeInto(p->box(PlannerBox::Nearest), nearText);
-    typeInto(p->box(PlannerBox::Farthest), farText);
+    writeInto(p->box(PlannerBox::Nearest), nearText, Route(how));
+    writeInto(p->box(PlannerBox::Farthest), farText, Route(how));
     QCOMPARE(p->solverLines[0]->text(), focus);
     QCOMPARE(p->solverLines[1]->text(), aperture);
     QCOMPARE(p->solverNotes->text().contains(QStringLiteral("diffraction costs more")), diffractionNote);
     QVERIFY(p->solverReason->text().isEmpty());
     QCOMPARE(Module_engines.gDistance, 8.0); // typing changes nothing in the window
+    // Written by the person, whatever the way: the boxes no longer follow the window.
+    w->distanceEntered(8);
+    handled();
+    QCOMPARE(p->box(PlannerBox::Nearest)->text(), nearText);
+    QCOMPARE(p->solverLines[0]->text(), focus);
 }
 
 void TestPlanner::badEntryIsMarkedAndTheRestWorks()
@@ -221,6 +267,75 @@ void TestPlanner::badEntryIsMarkedAndTheRestWorks()
     QVERIFY(near->styleSheet().isEmpty());
     QVERIFY(!p->solverReason->isVisibleTo(p));
     QCOMPARE(p->solverLines[0]->text(), QStringLiteral("Focus at: 3.5m"));
+}
+
+void TestPlanner::sectionsSayTheirNewAnswer_data()
+{
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the limits") << QList<int>{int(PlannerBox::Nearest), int(PlannerBox::Farthest)}
+                                << QStringList{"1.5", "inf"}
+                                << "focus at 3.0 metres, aperture f/27.8, near 1.5 metres, far infinity; past f/15.8 "
+                                   "diffraction costs more than stopping down gains; beyond f/22, the smallest "
+                                   "aperture of most lenses";
+    QTest::newRow("a background") << QList<int>{int(PlannerBox::Background)} << QStringList{"20"}
+                                  << "Background blur 41.7 micrometres, 0.12 percent of the frame, 1.4 times the CoC";
+    QTest::newRow("a foreground and a stack")
+        << QList<int>{int(PlannerBox::Foreground), int(PlannerBox::StackFrom)} << QStringList{"2", "8"}
+        << "Foreground blur 208.3 micrometres, 0.58 percent of the frame, 6.9 times the CoC. 2 shots";
+    // The reason shows in the box's description, which a screen reader says on the box itself.
+    QTest::newRow("a bad entry") << QList<int>{int(PlannerBox::Nearest)} << QStringList{"abc"} << "";
+}
+
+void TestPlanner::sectionsSayTheirNewAnswer()
+{
+    QFETCH(QList<int>, boxes);
+    QFETCH(QStringList, texts);
+    Planner* p = open();
+    QVERIFY(p);
+    QTRY_VERIFY(p->isActiveWindow());
+    auto* notice = p->findChild<QWidget*>(QStringLiteral("ChangeNotice"));
+    QVERIFY(notice);
+    ShowCounter counter;
+    notice->installEventFilter(&counter);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        typeInto(p->box(PlannerBox(boxes[i])), texts[i]);
+    QTest::qWait(2 * ChangeAnnouncer::kSettleMs);
+    // Once, after the last key, in words.
+    QCOMPARE(counter.shows, notice->accessibleName().isEmpty() ? 0 : 1);
+    QTEST(notice->accessibleName(), "said");
+}
+
+void TestPlanner::changesOfTheWindowAreSaidOnlyWhileActive()
+{
+    Planner* p = open();
+    QVERIFY(p);
+    auto* notice = p->findChild<QWidget*>(QStringLiteral("ChangeNotice"));
+    QVERIFY(notice);
+    ShowCounter counter;
+    notice->installEventFilter(&counter);
+    // Changed in the main window, the planner follows in silence: the window says its own.
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    w->ComboBox1->setEditText(QStringLiteral("8"));
+    handled();
+    QCOMPARE(p->diffractionLines[0]->text(), QStringLiteral("Airy disc: 10.7 \u00B5m (0.36 \u00D7 CoC)"));
+    // Nor is it news once the planner is active again.
+    p->activateWindow();
+    QTRY_VERIFY(p->isActiveWindow());
+    QTest::qWait(2 * ChangeAnnouncer::kSettleMs);
+    QCOMPARE(counter.shows, 0);
+    // Apply changes the window from the planner: what it changed there is said.
+    typeInto(p->box(PlannerBox::Nearest), QStringLiteral("2"));
+    typeInto(p->box(PlannerBox::Farthest), QStringLiteral("inf"));
+    QTRY_COMPARE(counter.shows, 1);
+    p->applyButton->setFocus();
+    QTest::keyClick(p->applyButton, Qt::Key_Space);
+    QTRY_COMPARE(counter.shows, 2);
+    QVERIFY2(notice->accessibleName().startsWith(QStringLiteral("at f/20.9, Airy disc 28.0 micrometres (0.93 times "
+                                                                "the CoC). Background blur ")),
+             qPrintable(notice->accessibleName()));
 }
 
 void TestPlanner::applyTakesThePathsOfAPersonsInput()

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -44,6 +45,33 @@ private:
     QTimer settle_;
     QElapsedTimer lastChange_;
     QWidget* notice_;
+};
+
+// The answers of a tool window (the planner's sections, a chart's readout), said through a
+// ChangeAnnouncer of its own: the window hands each answer in words whenever it recomputes,
+// and those that changed are said together, in the order of their parts, once the person
+// stops typing. What changes while the window is in the background (it follows the main
+// window) is no news to say later.
+class SpokenAnswers final {
+public:
+    explicit SpokenAnswers(QWidget* window);
+    SpokenAnswers(const SpokenAnswers&) = delete;
+    SpokenAnswers& operator=(const SpokenAnswers&) = delete;
+
+    // The answer of one part of the window as it stands now; `part` orders the parts when
+    // several are said at once. An empty answer is never said.
+    void set(int part, const QString& spoken);
+
+private:
+    QString news();
+
+    struct Answer {
+        QString now;
+        QString heard; // what the person knows: said, or current while the window was behind
+    };
+    QWidget* window_;
+    std::map<int, Answer> answers_;
+    ChangeAnnouncer* announcer_;
 };
 
 } // namespace tavlor

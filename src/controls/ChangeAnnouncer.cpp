@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
 
 namespace tavlor {
@@ -79,6 +80,35 @@ void ChangeAnnouncer::announce()
     notice_->hide();
     notice_->setAccessibleName(text);
     notice_->show();
+}
+
+SpokenAnswers::SpokenAnswers(QWidget* window)
+    : window_(window), announcer_(new ChangeAnnouncer(window, [this](QWidget*) { return news(); }))
+{
+}
+
+void SpokenAnswers::set(int part, const QString& spoken)
+{
+    Answer& a = answers_[part];
+    if (!window_->isActiveWindow()) {
+        a.now = a.heard = spoken;
+        return;
+    }
+    if (a.now == spoken)
+        return;
+    a.now = spoken;
+    announcer_->resultsChanged();
+}
+
+QString SpokenAnswers::news()
+{
+    QStringList said;
+    for (auto& [part, a] : answers_) {
+        if (a.now != a.heard && !a.now.isEmpty())
+            said << a.now;
+        a.heard = a.now;
+    }
+    return said.join(QStringLiteral(". "));
 }
 
 } // namespace tavlor
