@@ -118,7 +118,8 @@ private slots:
         setDistanceUnit(DistanceUnit::Metres);
         // A reason that belongs to no box is the answer.
         QCOMPARE(spokenSolver(solverReport({0, 4.5, 0.03, 8, 36}, {1.5, {}}, infinity, 0.4, 50)),
-                 QStringLiteral("no aperture gives these limits at this focal length and CoC"));
+                 QStringLiteral("no figures at these settings: they need a focal length of 1 to 5000 millimetres, an "
+                                "aperture of f/0.6 to f/256 and a CoC of 0.0001 to 10 millimetres"));
 
         QCOMPARE(spokenShots(stackReport(s, {1, {}}, infinity)), QStringLiteral("10 shots"));
         QCOMPARE(spokenShots(stackReport(s, {10, {}}, infinity)), QStringLiteral("1 shot"));
