@@ -5,6 +5,7 @@
 #include "DialogHost.h"
 #include "Feedback.h"
 #include "Formatting.h"
+#include "SpokenText.h"
 #include "ToolWindowParts.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +31,27 @@ QPointer<CloseUpWindow> g_closeUp;
 const char* const kStartTexts[kCloseUpBoxCount] = {"1:1", "", "1", "none", "0", "0", "10", "20", ""};
 // The unit shown beside each box.
 const char* const kUnits[kCloseUpBoxCount] = {"", "mm", "", "", "mm", "dioptres", "mm", "%", "mm"};
+
+// The parts of the window whose answers are said, in the order they are said together.
+enum Answer { LensAnswer, AccessoriesAnswer, RailAnswer, ApertureAnswer };
+
+// Lines of answers as one phrase, figures and signs in words: "working f-number f/6.0, depth of
+// field 1.44 millimetres (0.0567 inches)", a magnification of "1:2" as "1 to 2".
+QString spoken(const QStringList& lines)
+{
+    QStringList said;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            said << spokenLine(line);
+    QString text = said.join(QStringLiteral(", "));
+    static const QRegularExpression ratio(QStringLiteral("(\\d):(\\d)"));
+    text.replace(ratio, QStringLiteral("\\1 to \\2"));
+    static const QRegularExpression inches(QStringLiteral("(\\d) in\\)"));
+    text.replace(inches, QStringLiteral("\\1 inches)"));
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
 
 // Three significant digits, as the field width is written back.
 QString widthText(double mm)
@@ -149,8 +172,10 @@ QWidget* CloseUpWindow::addBox(CloseUpBox which, QLabel* reason)
     b.edit->setAccessibleName(closeUpBoxCaption(which));
     b.edit->setAccessibleDescription(closeUpBoxUnit(which));
     if (const QString unit = QLatin1String(kUnits[static_cast<int>(which)]); !unit.isEmpty()) {
+        // The unit belongs to its box, whose description already says it: a screen reader
+        // should not read it again as a stray label of the window.
         auto* label = new QLabel(unit, field);
-        label->setAccessibleName(closeUpBoxUnit(which));
+        label->setBuddy(b.edit);
         row->addWidget(label);
     }
     // Whatever changed the text (keys, a paste, the list, assistive technology) recomputes.
@@ -274,6 +299,12 @@ void CloseUpWindow::showAnswers()
     showReason(apertureLine, r.apertureForDepth);
     if (!r.railProblem.isEmpty() && railReason->text().isEmpty())
         showReason(railReason, r.railProblem);
+    // Said once the typing stops: what the person asked for, not every line.
+    answers_.set(LensAnswer,
+                 r.problem.isEmpty() ? spoken({r.lens.value(0), r.lens.value(1), r.diffraction}) : spoken({r.problem}));
+    answers_.set(AccessoriesAnswer, spoken(r.accessories));
+    answers_.set(RailAnswer, spoken({r.rail.value(0), r.rail.value(1), r.railProblem}));
+    answers_.set(ApertureAnswer, spoken({r.apertureForDepth}));
     useButton->setEnabled(r.problem.isEmpty() && r.accessoryM > 0 && r.accessoryM <= kMostMagnification);
     applyButton->setEnabled(r.problem.isEmpty() && inputs().converter > 1);
 }

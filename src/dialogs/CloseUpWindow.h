@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChangeAnnouncer.h"
 #include "CloseUp.h"
 
 #include <QDialog>
@@ -72,6 +73,7 @@ private:
     std::array<Box, kCloseUpBoxCount> boxes_;
     CloseUpSettings settings_;
     bool writing_ = false; // the window itself is setting a box's text
+    SpokenAnswers answers_{this};
 };
 
 } // namespace tavlor

@@ -205,6 +205,12 @@ def main():
             ("the planner closed", None, ["Escape"], []),
             # Here no window manager gives the focus back to the main window.
             ("the main window again", dial, [], []),
+            # The close-up window says its answer once the typing stops: at f/4, 1:2.
+            ("the close-up window by Ctrl+Shift+M", None, ["ctrl+shift+m"], ["Close-up dialog", "Magnification"]),
+            ("a magnification typed into the close-up window", None, ["ctrl+a", "0", ".", "5"],
+             ["working f-number f/6.0", "depth of field 1.44 millimetres"]),
+            ("the close-up window closed", None, ["Escape"], []),
+            ("the main window once more", dial, [], []),
             ("a zoom range typed", type_focal("24-70"), [], []),
             ("Right on the zoom slider", focus(pyatspi.ROLE_SLIDER, "Focal length within the zoom range, in millimetres"),
              ["Right"], ["25 millimetres", "near 3.17 metres", "far infinity"]),
