@@ -53,14 +53,6 @@ QString spoken(const QStringList& lines)
     return text;
 }
 
-// Three significant digits, as the field width is written back.
-QString widthText(double mm)
-{
-    if (!(mm > 0) || !std::isfinite(mm))
-        return plainText(mm);
-    return plainText(aRound(mm, std::max(0, 2 - static_cast<int>(std::floor(std::log10(mm))))));
-}
-
 } // namespace
 
 CloseUpWindow::CloseUpWindow(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
@@ -212,7 +204,7 @@ void CloseUpWindow::edited(CloseUpBox which)
             e = {std::nullopt, QStringLiteral("The field width needs a format whose sides are known.")};
         else if (!(m <= kMostMagnification))
             e = {std::nullopt, QStringLiteral("The field width must be at least %1 mm, the field at 20:1.")
-                                   .arg(widthText(settings_.frameLongSide / kMostMagnification))};
+                                   .arg(significant(settings_.frameLongSide / kMostMagnification))};
         else if (!writing_) {
             boxes_[0].good = m;
             boxes_[0].error.clear();
@@ -233,7 +225,7 @@ void CloseUpWindow::edited(CloseUpBox which)
         width.error.clear();
         const bool was = writing_;
         writing_ = true;
-        width.edit->setText(widthText(width.good));
+        width.edit->setText(significant(width.good));
         writing_ = was;
     }
     showAnswers();

@@ -16,7 +16,8 @@ const QString kTimesCoc = QStringLiteral(" \u00D7 CoC");
 
 QString line(const QString& caption, const QString& text) { return caption + QStringLiteral(": ") + text; }
 
-// Three significant digits, trailing zeros dropped: 0.768, 2.88, 36, 1250.
+} // namespace
+
 QString significant(double x)
 {
     if (!(x > 0) || !std::isfinite(x))
@@ -24,6 +25,8 @@ QString significant(double x)
     const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(x))));
     return plainText(aRound(x, decimals));
 }
+
+namespace {
 
 struct BoxTraits {
     const char* caption;

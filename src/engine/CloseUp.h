@@ -87,6 +87,8 @@ struct CloseUpEntry {
 // with a reason: text, values outside the box's range, "1:0".
 CloseUpEntry readCloseUpBox(CloseUpBox box, const QString& text);
 
+// Three significant digits, trailing zeros dropped: 0.768, 2.88, 36, 1250.
+QString significant(double x);
 // A magnification as a ratio: 1 -> "1:1", 0.5 -> "1:2", 2 -> "2:1", 0.37 -> "1:2.7".
 QString magnificationText(double m);
 // A size on the subject in mm to three significant digits ("0.768 mm"), with inches beside it
