@@ -15,8 +15,12 @@ struct CameraProfile {
     QString modelName;      // "--" on a separator row
     QString sensorHeightMm; // short side of the image area
     QString sensorWidthMm;  // long side of the image area
-    QString spareText5;
-    QString spareText6;
+    // The model names the camera writes into its pictures' Exif Model tag, separated by "|".
+    QString recordedModels;
+    // Other names, each whole, separated by "|", that the camera search and configurations
+    // accept for this row without the menu showing them: a former spelling, or bodies left
+    // out of a shared row's name to keep it short.
+    QString otherNames;
     QString spareValue7;
     QImage picture;         // the decoded picture; null when the profile has none, it could
                             // not be decoded, or it is not decoded yet (see cameraPicture)

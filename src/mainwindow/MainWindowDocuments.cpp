@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowDocuments.h"
 
+#include "CameraMenuModel.h"
 #include "CameraSelection.h"
 #include "Canvas.h"
 #include "CocModes.h"
@@ -168,17 +169,18 @@ private:
     bool zoom() const { return w_.SliderFocalRange->isEnabled(); }
 
     // The menu entry of the camera a file names: its own text, or, for a body that now shares
-    // its row with others ("Sony A7 III" in "Sony A7 III / A7C"), the row that serves it, so a
-    // file outlives a row's gaining a name.
+    // its row with others ("Sony A7 III" in "Sony A7 III / A7C") or a name the row no longer
+    // shows ("Nikon Zf", now "Nikon Z f"), the row that serves it, so a file outlives a row's
+    // gaining or changing a name.
     int cameraIndex(const QString& name) const
     {
         const int i = w_.PopupMenu1->findText(name, Qt::MatchExactly);
         if (i >= 0 && w_.PopupMenu1->itemData(i).isValid())
             return i;
-        const QSet<QString> makers = cameraMakers();
         for (int j = 0; j < w_.PopupMenu1->count(); ++j)
-            if (w_.PopupMenu1->itemData(j).isValid() &&
-                cameraNames(w_.PopupMenu1->itemText(j), makers).contains(name, Qt::CaseInsensitive))
+            if (w_.PopupMenu1->itemData(j).isValid() && w_.PopupMenu1->itemData(j, CameraMenuModel::kNamesRole)
+                                                            .toStringList()
+                                                            .contains(name, Qt::CaseInsensitive))
                 return j;
         return -1;
     }

@@ -17,6 +17,8 @@ bool validRow(int row) { return row >= 0 && row < EngineModule::kProfileRows; }
 
 const CameraProfile& profileAt(int row) { return Module_engines.CameraProfilesList[static_cast<std::size_t>(row)]; }
 
+QStringList otherNames(const CameraProfile& p) { return p.otherNames.split(QLatin1Char('|'), Qt::SkipEmptyParts); }
+
 } // namespace
 
 std::vector<CameraMenuEntry> cameraMenuEntries()
@@ -31,7 +33,7 @@ std::vector<CameraMenuEntry> cameraMenuEntries()
         if (p.modelName == QLatin1String("--"))
             entries.push_back({QString(), -1, true, {}});
         else
-            entries.push_back({p.modelName, r, false, cameraNames(p.modelName, makers)});
+            entries.push_back({p.modelName, r, false, cameraNames(p.modelName, makers) + otherNames(p)});
     }
     return entries;
 }

@@ -16,7 +16,9 @@ struct CameraMenuEntry {
     QString text;
     int tag = -1;
     bool separator = false;
-    QStringList names; // the bodies it serves, each in full, the one it is listed under first
+    // The bodies it serves, each in full, the one it is listed under first, then the other names
+    // the row answers to without showing them (a former spelling, a body left out of a long name).
+    QStringList names;
 };
 
 // The camera menu built from the profile table: listed rows only, "--" rows as separators.

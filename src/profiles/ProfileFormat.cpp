@@ -52,10 +52,10 @@ template <typename P> auto columnText(P& p, int id) -> decltype(&p.modelName)
         return &p.sensorHeightMm;
     case kSensorWidth:
         return &p.sensorWidthMm;
-    case kSpareText5:
-        return &p.spareText5;
-    case kSpareText6:
-        return &p.spareText6;
+    case kRecordedModels:
+        return &p.recordedModels;
+    case kOtherNames:
+        return &p.otherNames;
     case kSpareValue7:
         return &p.spareValue7;
     case kFixedFocal:
@@ -231,8 +231,8 @@ std::optional<QByteArray> encodeBlocks(const std::map<int, QByteArray>& blocks, 
 std::optional<std::map<int, QByteArray>> profileBlocks(const CameraProfile& profile, QString* error)
 {
     std::map<int, QByteArray> blocks;
-    for (const int id : {kModelName, kSensorHeight, kSensorWidth, kSpareText5, kSpareText6, kSpareValue7, kFixedFocal,
-                         kFixedAperture, kPixelsHeight, kPixelsWidth}) {
+    for (const int id : {kModelName, kSensorHeight, kSensorWidth, kRecordedModels, kOtherNames, kSpareValue7,
+                         kFixedFocal, kFixedAperture, kPixelsHeight, kPixelsWidth}) {
         const QString& text = *columnText(profile, id);
         if (text.isEmpty())
             continue;

@@ -22,11 +22,11 @@ inline constexpr QByteArrayView kMagic{"KROV/DATA"};
 // Field ids of the format.
 enum FieldId : int {
     kModelName = 2,
-    kSensorHeight = 3, // hundredths of a millimetre, hexadecimal text
-    kSensorWidth = 4,  // hundredths of a millimetre, hexadecimal text
-    kSpareText5 = 5,
-    kSpareText6 = 6,
-    kSpareValue7 = 7, // hundredths, hexadecimal text
+    kSensorHeight = 3,   // hundredths of a millimetre, hexadecimal text
+    kSensorWidth = 4,    // hundredths of a millimetre, hexadecimal text
+    kRecordedModels = 5, // UTF-8 text, names separated by "|"
+    kOtherNames = 6,     // UTF-8 text, names separated by "|"
+    kSpareValue7 = 7,    // hundredths, hexadecimal text
     kFixedFocal = 9,
     kFixedAperture = 10,
     kPixelsHeight = 11, // decimal text

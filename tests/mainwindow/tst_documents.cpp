@@ -495,6 +495,16 @@ void TestDocuments::cameraNamedByTheFile_data()
                                         << "The camera \u201C<b>Nikon</b> <img src=\"picture.png\"> &lt;Z&gt;\u201D";
     QTest::newRow("a later name of a shared row") << "Sony A7C"
                                                   << "Sony A7 III / A7C" << QString();
+    // Rows that held the same figures were merged, and two names respelt as the makers write them.
+    const auto served = [](const char* named, const char* menu) {
+        QTest::newRow(named) << QString::fromUtf8(named) << QString::fromUtf8(menu) << QString();
+    };
+    served("Canon EOS R50", "Canon EOS R10 / R50 / R100");
+    served("Sony ZV-E10", "Sony A6400 / A6100 / A6600 / ZV-E10");
+    served("Nikon Z fc", "Nikon Z50 / Z fc / Z30 / Z50 II");
+    served("Panasonic Lumix S5 II", "Panasonic Lumix S5 / S5 II / S9");
+    served("Nikon Zf", "Nikon Z f / Nikon Z5 II");
+    served("Sony A7C R", "Sony A7R V / A7CR");
 }
 
 void TestDocuments::cameraNamedByTheFile()

@@ -45,8 +45,8 @@ QStringList fields(const CameraProfile& p)
             p.modelName,
             p.sensorHeightMm,
             p.sensorWidthMm,
-            p.spareText5,
-            p.spareText6,
+            p.recordedModels,
+            p.otherNames,
             p.spareValue7,
             p.picture.isNull() ? QStringLiteral("no picture") : QStringLiteral("picture"),
             p.fixedFocal,
@@ -260,10 +260,10 @@ void TestProfileFormat::roundTrip_data()
 
     CameraProfile spare;
     spare.modelName = QStringLiteral("Spare");
-    spare.spareText5 = QStringLiteral("five");
-    spare.spareText6 = QStringLiteral("six");
+    spare.recordedModels = QStringLiteral("ILCE-7M3|Five");
+    spare.otherNames = QStringLiteral("Six");
     spare.spareValue7 = QStringLiteral("0.07");
-    QTest::newRow("spare fields") << spare;
+    QTest::newRow("recorded models, other names, spare value") << spare;
 
     QTest::newRow("nothing at all") << CameraProfile{};
 }

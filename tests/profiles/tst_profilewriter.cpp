@@ -15,6 +15,7 @@ using namespace tavlor;
 namespace {
 
 const QByteArray kHeader = "file\tname\tshort_mm\tlong_mm\tpixels_short\tpixels_long\tfocal\taperture\tbody\tsource\n";
+const QByteArray kCameraHeader = kHeader.chopped(1) + "\trecorded\talso\n";
 
 struct Run {
     int exitCode = -1;
@@ -51,6 +52,7 @@ class TestProfileWriter : public QObject {
 private Q_SLOTS:
     void init() { resetEngineState(); }
     void tableToRows();
+    void cameraColumns();
     void rewritesOnlyWhatChanged();
     void malformedTable_data();
     void malformedTable();
@@ -101,6 +103,26 @@ void TestProfileWriter::tableToRows()
     QVERIFY(!cameraPicture(rows[2])); // body picture not drawn yet
 }
 
+// The model names cameras record and the other names of a row reach the loaded table, each list
+// without the spaces around its "|".
+void TestProfileWriter::cameraColumns()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString table = dir.filePath(QStringLiteral("num.tsv"));
+    writeRaw(table, kCameraHeader +
+                        "a\tSony A7R V / A7CR\t23.8\t35.7\t6336\t9504\t\t\t\t\t ILCE-7RM5 | ILCE-7CR \tSony A7C R\n"
+                        "b\tNo names\t24\t36\t4000\t6000\t\t\t\t\t\t\n");
+    const Run run = runWriter({table, dir.filePath(QStringLiteral("num"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+    loadDataProfile(dir.path());
+    const auto& rows = Module_engines.CameraProfilesList;
+    QCOMPARE((QStringList{rows[0].recordedModels, rows[0].otherNames}),
+             (QStringList{QStringLiteral("ILCE-7RM5|ILCE-7CR"), QStringLiteral("Sony A7C R")}));
+    QCOMPARE((QStringList{rows[1].recordedModels, rows[1].otherNames}), (QStringList{{}, {}}));
+}
+
 void TestProfileWriter::rewritesOnlyWhatChanged()
 {
     QTemporaryDir dir;
@@ -148,6 +170,14 @@ void TestProfileWriter::malformedTable_data()
                                      << QStringLiteral("4 columns");
     QTest::newRow("too many columns") << QByteArray(kHeader + "x\tX\t24\t36\t\t\t\t\t\t\textra\n") << 2
                                       << QStringLiteral("11 columns");
+    QTest::newRow("camera columns, a row without them")
+        << QByteArray(kCameraHeader + "x\tX\t24\t36\t\t\t\t\t\t\n") << 2 << QStringLiteral("10 columns, expected 12");
+    QTest::newRow("recorded names, one empty")
+        << QByteArray(kCameraHeader + "x\tX\t24\t36\t\t\t\t\t\t\tA|| B\t\n") << 2 << QStringLiteral("recorded");
+    QTest::newRow("other names ending in a separator")
+        << QByteArray(kCameraHeader + "x\tX\t24\t36\t\t\t\t\t\t\tA\tX1|\n") << 2 << QStringLiteral("also");
+    QTest::newRow("camera columns in another order")
+        << QByteArray(kHeader.chopped(1) + "\talso\trecorded\n") << 1 << QStringLiteral("header");
     QTest::newRow("decimal comma") << QByteArray(kHeader + "x\tX\t23,6\t36\t\t\t\t\t\t\n") << 2
                                    << QStringLiteral("23,6");
     QTest::newRow("three decimals") << QByteArray(kHeader + "x\tX\t24\t36.125\t\t\t\t\t\t\n") << 2

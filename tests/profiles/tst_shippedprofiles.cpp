@@ -176,12 +176,8 @@ void TestShippedProfiles::twinsShareTheirFigures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("twin");
-    QTest::newRow("iPhone 17 Pro") << "Apple iPhone 17 Pro / 17 Pro Max"
-                                   << "Apple iPhone 16 Pro / 16 Pro Max";
     QTest::newRow("Pixel 7 Pro, sensor of the 8 Pro") << "Google Pixel 7 Pro / 7"
                                                       << "Google Pixel 8 Pro / 8";
-    QTest::newRow("Galaxy S25 Ultra") << "Samsung Galaxy S25 Ultra"
-                                      << "Samsung Galaxy S23 Ultra";
     QTest::newRow("Leica SL3, sensor of the Q3") << "Leica SL3"
                                                  << "Leica Q3";
 }

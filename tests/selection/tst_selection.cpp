@@ -324,6 +324,11 @@ void TestSelection::menuEntries()
     // Each entry names its bodies in full; the table's own makers stand whole.
     table({{"num", "Olympus Tough TG-6 / OM System TG-7", "4.55", "6.17"}, {"num", "OM System OM-1", "13", "17.4"}});
     QCOMPARE(cameraMenuEntries().front().names, (QStringList{"Olympus Tough TG-6", "OM System TG-7"}));
+
+    // The names a row answers to without showing them follow the shown ones.
+    table({{"num", "Nikon Z f / Nikon Z5 II", "23.9", "35.9"}});
+    Module_engines.CameraProfilesList[0].otherNames = QStringLiteral("Nikon Zf|Nikon Z f old");
+    QCOMPARE(cameraMenuEntries().front().names, (QStringList{"Nikon Z f", "Nikon Z5 II", "Nikon Zf", "Nikon Z f old"}));
 }
 
 void TestSelection::namesOfASharedRow_data()
@@ -339,6 +344,8 @@ void TestSelection::namesOfASharedRow_data()
     QTest::newRow("three bodies") << "Google Pixel 9 Pro / 9 Pro XL / 9" << makers
                                   << QStringList{"Google Pixel 9 Pro", "Google Pixel 9 Pro XL", "Google Pixel 9"};
     QTest::newRow("model without digits") << "Nikon Zf / Z5 II" << makers << QStringList{"Nikon Zf", "Nikon Z5 II"};
+    QTest::newRow("model of two words without digits, a later name whole")
+        << "Nikon Z f / Nikon Z5 II" << makers << QStringList{"Nikon Z f", "Nikon Z5 II"};
     QTest::newRow("another maker stands whole")
         << "Olympus Tough TG-6 / OM System TG-7" << makers << QStringList{"Olympus Tough TG-6", "OM System TG-7"};
     QTest::newRow("a slash without spaces")

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace tavlor::profilewriter {
 namespace {
@@ -21,7 +23,11 @@ const QStringList kHeader = {
     QStringLiteral("source"),
 };
 
-enum Column { File, Name, ShortMm, LongMm, PixelsShort, PixelsLong, Focal, Aperture, Body };
+// A camera table may go on with the model names the cameras record in their pictures and the
+// other names the search accepts for a row.
+const QStringList kCameraColumns = {QStringLiteral("recorded"), QStringLiteral("also")};
+
+enum Column { File, Name, ShortMm, LongMm, PixelsShort, PixelsLong, Focal, Aperture, Body, Source, Recorded, Also };
 
 bool isMillimetres(const QString& text)
 {
@@ -42,12 +48,28 @@ bool isValueOrRange(const QString& text)
     return re.match(text).hasMatch();
 }
 
+// Names separated by "|", each trimmed, joined again without the spaces around them; nothing
+// when one of them is empty.
+std::optional<QByteArray> nameList(const QString& cell)
+{
+    if (cell.isEmpty())
+        return QByteArray();
+    QStringList names = cell.split(QLatin1Char('|'));
+    for (QString& name : names) {
+        name = name.trimmed();
+        if (name.isEmpty())
+            return std::nullopt;
+    }
+    return names.join(QLatin1Char('|')).toUtf8();
+}
+
 } // namespace
 
 bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow>* rows, QString* error)
 {
     rows->clear();
     bool headerSeen = false;
+    qsizetype columns = kHeader.size();
     QSet<QString> files;
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -71,14 +93,16 @@ bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow
             cell = cell.trimmed();
 
         if (!headerSeen) {
-            if (cells != kHeader)
-                return fail(
-                    QStringLiteral("the header must be \"%1\" (tab-separated)").arg(kHeader.join(QLatin1Char(' '))));
+            if (cells == kHeader + kCameraColumns)
+                columns = cells.size();
+            else if (cells != kHeader)
+                return fail(QStringLiteral("the header must be \"%1\" (tab-separated), optionally followed by \"%2\"")
+                                .arg(kHeader.join(QLatin1Char(' ')), kCameraColumns.join(QLatin1Char(' '))));
             headerSeen = true;
             continue;
         }
-        if (cells.size() != kHeader.size())
-            return fail(QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(kHeader.size()));
+        if (cells.size() != columns)
+            return fail(QStringLiteral("%1 columns, expected %2").arg(cells.size()).arg(columns));
 
         static const QRegularExpression fileName(QStringLiteral("^[a-z0-9-]+$"));
         const QString& file = cells[File];
@@ -148,8 +172,21 @@ bool parseTable(const QByteArray& text, const QString& tableName, QList<TableRow
                     QStringLiteral("aperture \"%1\" is not a number or a range like 2.8-5.6").arg(cells[Aperture]));
             row.blocks[pf::kFixedAperture] = cells[Aperture].toUtf8();
         }
-        if (row.blocks[pf::kModelName].size() > pf::kMaxBlockLength)
-            return fail(QStringLiteral("the name is too long"));
+        if (columns > Recorded) {
+            for (const auto& [column, id] :
+                 {std::pair{Recorded, pf::kRecordedModels}, std::pair{Also, pf::kOtherNames}}) {
+                const std::optional<QByteArray> names = nameList(cells[column]);
+                if (!names)
+                    return fail(QStringLiteral("%1 \"%2\" holds an empty name (names are separated by \"|\")")
+                                    .arg(kCameraColumns[column - Recorded], cells[column]));
+                if (!names->isEmpty())
+                    row.blocks[id] = *names;
+            }
+        }
+        for (const auto& [id, block] : row.blocks)
+            if (block.size() > pf::kMaxBlockLength)
+                return fail(QStringLiteral("the %1 is too long")
+                                .arg(id == pf::kModelName ? QStringLiteral("name") : QStringLiteral("list of names")));
 
         rows->append(row);
     }
