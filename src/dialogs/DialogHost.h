@@ -47,6 +47,13 @@ public:
     // The focal-length box takes `text` as if typed; false, and nothing changed, where the
     // camera's lens is built in and the box takes no focal length.
     virtual bool typeFocalLength(const QString& text) = 0;
+    // Where a zoom's range is in force (a built-in zoom, or a range in the focal-length box), its
+    // slider moves to `mm` as if dragged, and the range stays; false, and nothing changed, where
+    // there is no range or `mm` lies outside it.
+    virtual bool moveZoomTo(int mm) = 0;
+    // Selects the camera menu's entry of profile row `row` as if chosen there (nothing happens
+    // when it is already chosen); false where the menu has no entry for it.
+    virtual bool selectCameraRow(int row) = 0;
 };
 
 } // namespace tavlor

@@ -103,6 +103,8 @@ void MenuBar1::buildFileMenu()
     // The keys every desktop program gives its open, save and print commands.
     addItem(file, QStringLiteral("OpenConfigurationMenu"), QStringLiteral("Open configuration..."),
             QKeySequence(QStringLiteral("Ctrl+O")));
+    addItem(file, QStringLiteral("OpenPhotoMenu"), QStringLiteral("Open photo..."),
+            QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     addItem(file, QStringLiteral("saveConfigurationMenu"), QStringLiteral("Save configuration..."),
             QKeySequence(QStringLiteral("Ctrl+S")));
     addItem(file, QStringLiteral("print"), QStringLiteral("Print configuration..."),

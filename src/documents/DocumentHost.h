@@ -50,6 +50,8 @@ public:
     virtual void applyConfiguration(const Configuration& configuration) = 0;
     virtual PrintedConfiguration printedConfiguration() const = 0;
     virtual LensState lens() const = 0;
+    // Opens the photo at `path` in the Photo window and sets the window from it (PhotoWindow.h).
+    virtual void openPhoto(const QString& path) = 0;
 };
 
 } // namespace tavlor

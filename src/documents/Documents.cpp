@@ -8,9 +8,11 @@
 #include "FileChooser.h"
 #include "UserFiles.h"
 #include "MenuBar1.h"
+#include "PhotoReader.h"
 
 #include <QDir>
 #include <QPrinter>
+#include <QStringList>
 
 namespace tavlor {
 namespace {
@@ -82,6 +84,17 @@ void openConfiguration(DocumentHost& host)
         openConfigurationFile(host, path);
 }
 
+void openPhoto(DocumentHost& host)
+{
+    QStringList patterns;
+    for (const QString& suffix : photoSuffixes())
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    const QString filter = QStringLiteral("Photos (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    const QString path = fileChooser().openFileName(host.documentParent(), QStringLiteral("Open photo"), filter);
+    if (!path.isEmpty())
+        host.openPhoto(path);
+}
+
 void printConfiguration(DocumentHost& host)
 {
     const PrintedConfiguration content = host.printedConfiguration();
@@ -100,6 +113,10 @@ void AddDocumentHandlers(MenuBar1& menuBar, DocumentHost& host)
     DocumentHost* h = &host;
     menuBar.AddMenuHandler(QStringLiteral("OpenConfigurationMenu"), [h] {
         openConfiguration(*h);
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("OpenPhotoMenu"), [h] {
+        openPhoto(*h);
         return true;
     });
     menuBar.AddMenuHandler(QStringLiteral("saveConfigurationMenu"), [h] {

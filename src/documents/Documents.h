@@ -9,13 +9,15 @@ class DocumentHost;
 class MenuBar1;
 
 // Registers the file commands and the two tools windows on the menu bar: "Open
-// configuration...", "Save configuration...", "Print configuration...", "Depth-of-field
+// configuration...", "Open photo...", "Save configuration...", "Print configuration...", "Depth-of-field
 // chart..." and "Hyperfocal table...". Every handler reports the command as handled.
 void AddDocumentHandlers(MenuBar1& menuBar, DocumentHost& host);
 
 // The commands themselves, as the menu runs them.
 void saveConfiguration(DocumentHost& host);
 void openConfiguration(DocumentHost& host);
+// Asks for a photo, with the photos Tavlor reads as the filter, and opens it.
+void openPhoto(DocumentHost& host);
 void printConfiguration(DocumentHost& host);
 
 // Opens the configuration at `path` as Open configuration does once a file is chosen: applies it,

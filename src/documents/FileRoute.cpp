@@ -2,15 +2,19 @@
 #include "FileRoute.h"
 
 #include "Documents.h"
+#include "DocumentHost.h"
 #include "Feedback.h"
+#include "PhotoReader.h"
+
+#include <QFileInfo>
 
 namespace tavlor {
 
 FileKind fileKind(const QString& path)
 {
-    // No other kind is known yet. A photo's suffixes will be recognised here, before this
-    // fallback; a configuration needs no rule of its own.
-    Q_UNUSED(path)
+    // A configuration needs no rule of its own: it is what no other kind claims.
+    if (photoSuffixes().contains(QFileInfo(path).suffix().toLower()))
+        return FileKind::Photo;
     return FileKind::Configuration;
 }
 
@@ -19,6 +23,9 @@ QString openFile(DocumentHost& host, const QString& path)
     switch (fileKind(path)) {
     case FileKind::Configuration:
         return applyConfigurationFile(host, path);
+    case FileKind::Photo:
+        host.openPhoto(path);
+        return {};
     }
     return {};
 }

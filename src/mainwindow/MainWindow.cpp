@@ -1124,6 +1124,24 @@ bool MainWindow::typeFocalLength(const QString& text)
     return true;
 }
 
+bool MainWindow::moveZoomTo(int mm)
+{
+    if (!SliderFocalRange->isEnabled() || mm < SliderFocalRange->minimum() || mm > SliderFocalRange->maximum())
+        return false;
+    // Its own notification runs the pass, as a drag of it does.
+    SliderFocalRange->setValue(mm);
+    return true;
+}
+
+bool MainWindow::selectCameraRow(int row)
+{
+    const int index = PopupMenu1->findData(row);
+    if (index < 0)
+        return false;
+    PopupMenu1->setCurrentIndex(index);
+    return true;
+}
+
 void MainWindow::setApertureBoxEnabled(bool enabled) { ComboBox1->setEnabled(enabled); }
 
 void MainWindow::initViseur() { tavlor::initViseur(CanvasViseur->size()); }

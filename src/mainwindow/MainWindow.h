@@ -129,6 +129,8 @@ public:
     void setFocalBoxEnabled(bool enabled) override;
     void setApertureBoxText(const QString& text) override;
     bool typeFocalLength(const QString& text) override;
+    bool moveZoomTo(int mm) override;
+    bool selectCameraRow(int row) override;
     void setApertureBoxEnabled(bool enabled) override;
     void initViseur() override;
     void refreshViseur() override;

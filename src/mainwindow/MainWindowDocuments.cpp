@@ -12,6 +12,7 @@
 #include "Formatting.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
+#include "PhotoWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,6 +165,8 @@ public:
         l.reaches32 = e.gOuverture > 22;
         return l;
     }
+
+    void openPhoto(const QString& path) override { openPhotoFile(w_, path); }
 
 private:
     bool zoom() const { return w_.SliderFocalRange->isEnabled(); }

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 // A stand-in main window: a plain window with a focus-distance label, the slider limits of a
 // calculation pass (0.4 m to 50 m) and a record of what the dialogs asked of it.
 class TestHost final : public tavlor::DialogHost {
@@ -33,7 +36,17 @@ public:
     bool typeFocalLength(const QString& text) override
     {
         calls << QStringLiteral("focal:") + text;
-        return true;
+        return !builtInLens;
+    }
+    bool moveZoomTo(int mm) override
+    {
+        calls << QStringLiteral("zoom:%1").arg(mm);
+        return zoom && mm >= zoom->first && mm <= zoom->second;
+    }
+    bool selectCameraRow(int row) override
+    {
+        calls << QStringLiteral("camera:%1").arg(row);
+        return row >= 0;
     }
 
     QWidget window;
@@ -41,4 +54,6 @@ public:
     double limitMinimum = 400;
     int maximum = 50000;
     QStringList calls;
+    bool builtInLens = false;                // the focal-length box takes no focal length
+    std::optional<std::pair<int, int>> zoom; // a zoom's range in force
 };

@@ -102,19 +102,21 @@ void TestMenus::menusAsBuilt_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("file")
-        << "FileMenu"
-        << "&Fichier" << QStringList{"AboutMenu",
-                                     "donateMenu",
-                                     "PreferencesMenu",
-                                     "OpenConfigurationMenu",
-                                     "saveConfigurationMenu",
-                                     "print",
-                                     "UntitledSeparator",
-                                     "FileQuit"}
-        << QStringList{
-               "A propos de Tavlor...",  "Donate...", "Preferences", "Open configuration...", "Save configuration...",
-               "Print configuration...", "",          "Quitter"};
+    QTest::newRow("file") << "FileMenu"
+                          << "&Fichier" << QStringList{"AboutMenu",       "donateMenu",
+                                                       "PreferencesMenu", "OpenConfigurationMenu",
+                                                       "OpenPhotoMenu",   "saveConfigurationMenu",
+                                                       "print",           "UntitledSeparator",
+                                                       "FileQuit"}
+                          << QStringList{"A propos de Tavlor...",
+                                         "Donate...",
+                                         "Preferences",
+                                         "Open configuration...",
+                                         "Open photo...",
+                                         "Save configuration...",
+                                         "Print configuration...",
+                                         "",
+                                         "Quitter"};
     QTest::newRow("edit") << "EditMenu"
                           << "Edition" << QStringList{"EditUndo",  "UntitledMenu1", "EditCut",       "EditCopy",
                                                       "EditPaste", "EditClear",     "UntitledMenu0", "EditSelectAll"}
@@ -189,6 +191,7 @@ void TestMenus::shortcutsAndRoles()
         {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {"ToolsCloseUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
         {"OpenConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"OpenPhotoMenu", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         {"saveConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"print", QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
@@ -264,10 +267,11 @@ void TestMenus::enablingStep()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(modes[i]->isChecked(), i == modeAfter);
 
-    // The four items without a handler stay enabled, whichever menu is shown.
+    // The items without a handler stay enabled, whichever menu is shown.
     openAndClose(bar->menu(QStringLiteral("FileMenu")));
     QVERIFY(!bar->PreferencesMenu()->isEnabled());
-    for (const char* name : {"OpenConfigurationMenu", "saveConfigurationMenu", "print", "ToolsCalculateCoC"})
+    for (const char* name :
+         {"OpenConfigurationMenu", "OpenPhotoMenu", "saveConfigurationMenu", "print", "ToolsCalculateCoC"})
         QVERIFY2(bar->item(QString::fromLatin1(name))->isEnabled(), name);
 }
 
@@ -288,7 +292,8 @@ void TestMenus::commandsRouteByName()
 
     // Items with no handler anywhere do nothing and report nothing handled.
     ran.clear();
-    for (const char* name : {"OpenConfigurationMenu", "saveConfigurationMenu", "print", "ToolsCalculateCoC"}) {
+    for (const char* name :
+         {"OpenConfigurationMenu", "OpenPhotoMenu", "saveConfigurationMenu", "print", "ToolsCalculateCoC"}) {
         own.item(QString::fromLatin1(name))->trigger();
         QVERIFY(!own.dispatch(QString::fromLatin1(name)));
     }

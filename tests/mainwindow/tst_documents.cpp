@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save, open and print a configuration, the depth-of-field chart and the hyperfocal table, in
 // the main window as start-up builds it, with the file and print dialogs answered by the test.
+#include "AnsweringChooser.h"
 #include "ApertureDialControl.h"
 #include "Canvas.h"
 #include "CocModes.h"
@@ -43,34 +44,6 @@
 using namespace tavlor;
 
 namespace {
-
-// Answers the file and print dialogs as a person would: with the name in `answer`, and by
-// printing to the PDF file `printTo`. Records the names the dialogs proposed.
-class AnsweringChooser final : public FileChooser {
-public:
-    AnsweringChooser() : previous_(setFileChooser(this)) {}
-    ~AnsweringChooser() override { setFileChooser(previous_); }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return answer; }
-    QString saveFileName(QWidget*, const QString&, const QString& proposedName, const QString&) override
-    {
-        proposed << proposedName;
-        return answer;
-    }
-    bool choosePrinter(QWidget*, QPrinter& printer) override
-    {
-        if (printTo.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printTo);
-        return true;
-    }
-    QString answer;
-    QString printTo;
-    QStringList proposed;
-
-private:
-    FileChooser* previous_;
-};
 
 // A state set by hand: camera, lens, aperture, focus (0: at the hyperfocal distance), CoC mode
 // (3: a calculated CoC of `coc`), one toggle switched off (-1: none), the unit.

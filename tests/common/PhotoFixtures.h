@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Photos made on the spot: a JPEG written by Qt, then the tags a camera would record written
+// into it with exiv2's own writing API.
+#include "ExivVersion.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace tavlor {
+
+// Tag key and value as exiv2 reads them from text: "Exif.Photo.FNumber" = "28/10".
+using PhotoTags = QList<QPair<QString, QString>>;
+
+// Writes a `size` JPEG to `path` with `tags` (and, with `thumbnail`, an embedded preview of
+// thumbnail's size). False when the picture or its metadata could not be written.
+inline bool writePhoto(const QString& path, const PhotoTags& tags, QSize size = {96, 64}, QSize thumbnail = {})
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
+    if (!image.save(path, "JPEG", 85))
+        return false;
+    if (tags.isEmpty() && thumbnail.isEmpty())
+        return true;
+    try {
+        exiv::ImagePtr photo = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        photo->readMetadata();
+        Exiv2::ExifData& exif = photo->exifData();
+        for (const auto& [key, text] : tags) {
+            const Exiv2::ExifKey k(key.toStdString());
+            auto value = Exiv2::Value::create(k.defaultTypeId());
+            if (value->read(text.toStdString()) != 0)
+                return false;
+            exif.add(k, value.get());
+        }
+        if (!thumbnail.isEmpty()) {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            image.scaled(thumbnail).save(&buffer, "JPEG", 80);
+            Exiv2::ExifThumb(exif).setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(jpeg.constData()),
+                                                    exiv::ByteCount(jpeg.size()));
+        }
+        photo->writeMetadata();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace tavlor
