@@ -43,11 +43,12 @@ inline Exiv2::Rational rational(const Exiv2::Metadatum& m, std::size_t n = 0)
 #endif
 }
 
-// Lets exiv2 read the ISO base media files (CR3, HEIF, AVIF) where the release has the switch:
-// without it a 0.27 library opens them and finds no metadata at all.
+// Lets exiv2 read the ISO base media files (CR3, HEIF, AVIF): without the call a 0.27 library
+// opens them and finds no metadata at all; from 0.28 on they are read by default (the call is
+// deprecated there).
 inline void enableIsoMediaFiles()
 {
-#ifdef EXV_ENABLE_BMFF
+#if defined(EXV_ENABLE_BMFF) && !EXIV2_TEST_VERSION(0, 28, 0)
     Exiv2::enableBMFF(true);
 #endif
 }

@@ -5,6 +5,8 @@
 #include "PhotoPlan.h"
 #include "PhotoReader.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +25,8 @@ void check(const tavlor::PhotoFigure& f)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // Qt's image readers warn of every damaged picture; the fuzzer feeds little else.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     tavlor::preparePhotoReading();
     return 0;
 }
