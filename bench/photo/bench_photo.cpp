@@ -2,8 +2,8 @@
 // Opening a photo in the main window: the time from the command to the Photo window showing
 // what the photo set, and the longest the window's event loop went without turning meanwhile
 // (a timer that fires every millisecond measures its gaps). The photo: a 24-megapixel JPEG of
-// several megabytes, once with an embedded preview to show, once without (its own image is then
-// decoded at a fraction of its size).
+// noise, as large as a camera's, once with the preview its Exif data can hold (argument 1), once
+// without (0: its own image is then decoded at an eighth of its size, the slowest case).
 #include "EngineState.h"
 #include "OpenedWindow.h"
 #include "PhotoFixtures.h"
@@ -31,14 +31,25 @@ QTemporaryDir& folder()
 QString photo(bool withPreview)
 {
     const QString path = folder().filePath(withPreview ? QStringLiteral("preview.jpg") : QStringLiteral("plain.jpg"));
-    if (!QFile::exists(path))
-        writePhoto(path,
-                   {{QStringLiteral("Exif.Image.Make"), QStringLiteral("SONY")},
-                    {QStringLiteral("Exif.Image.Model"), QStringLiteral("ILCE-7M3")},
-                    {QStringLiteral("Exif.Photo.FocalLength"), QStringLiteral("85/1")},
-                    {QStringLiteral("Exif.Photo.FNumber"), QStringLiteral("18/10")},
-                    {QStringLiteral("Exif.Photo.SubjectDistance"), QStringLiteral("240/100")}},
-                   {6000, 4000}, withPreview ? QSize(320, 213) : QSize());
+    if (QFile::exists(path))
+        return path;
+    // Noise, so that the JPEG is as large as a camera's.
+    QImage picture(6000, 4000, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    writePhoto(path,
+               {{QStringLiteral("Exif.Image.Make"), QStringLiteral("SONY")},
+                {QStringLiteral("Exif.Image.Model"), QStringLiteral("ILCE-7M3")},
+                {QStringLiteral("Exif.Photo.FocalLength"), QStringLiteral("85/1")},
+                {QStringLiteral("Exif.Photo.FNumber"), QStringLiteral("18/10")},
+                {QStringLiteral("Exif.Photo.SubjectDistance"), QStringLiteral("240/100")}},
+               picture, withPreview ? QSize(160, 107) : QSize());
     return path;
 }
 

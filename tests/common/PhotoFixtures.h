@@ -20,14 +20,10 @@ namespace tavlor {
 // Tag key and value as exiv2 reads them from text: "Exif.Photo.FNumber" = "28/10".
 using PhotoTags = QList<QPair<QString, QString>>;
 
-// Writes a `size` JPEG to `path` with `tags` (and, with `thumbnail`, an embedded preview of
+// Writes `image` as a JPEG to `path` with `tags` (and, with `thumbnail`, an embedded preview of
 // thumbnail's size). False when the picture or its metadata could not be written.
-inline bool writePhoto(const QString& path, const PhotoTags& tags, QSize size = {96, 64}, QSize thumbnail = {})
+inline bool writePhoto(const QString& path, const PhotoTags& tags, const QImage& image, QSize thumbnail = {})
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
     if (!image.save(path, "JPEG", 85))
         return false;
     if (tags.isEmpty() && thumbnail.isEmpty())
@@ -56,6 +52,16 @@ inline bool writePhoto(const QString& path, const PhotoTags& tags, QSize size = 
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The same with a picture of colour ramps of `size`.
+inline bool writePhoto(const QString& path, const PhotoTags& tags, QSize size = {96, 64}, QSize thumbnail = {})
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
+    return writePhoto(path, tags, image, thumbnail);
 }
 
 } // namespace tavlor
