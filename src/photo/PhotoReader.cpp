@@ -195,14 +195,10 @@ int integerOf(const Exiv2::Exifdatum* d)
     return v > 0 && v < 1000000 ? int(v) : 0;
 }
 
-// The size of the image the camera recorded: the Exif pixel dimensions, or in a raw file the
-// largest of its images (a NEF keeps its main image in a sub-image, an RW2 has no Exif size).
+// The size of a raw file's main image: the largest of its images (a NEF keeps its main image in a
+// sub-image, an RW2 has no Exif size and gives its sensor's).
 std::pair<int, int> recordedSize(const Exiv2::ExifData& exif)
 {
-    const int w = integerOf(find(exif, "Exif.Photo.PixelXDimension"));
-    const int h = integerOf(find(exif, "Exif.Photo.PixelYDimension"));
-    if (w > 0 && h > 0)
-        return {w, h};
     std::pair<int, int> best{0, 0};
     for (const char* group : {"Image", "SubImage1", "SubImage2", "SubImage3", "SubImage4", "PanasonicRaw"}) {
         const std::string g = std::string("Exif.") + group;
@@ -216,9 +212,10 @@ std::pair<int, int> recordedSize(const Exiv2::ExifData& exif)
     return best;
 }
 
-// The sensor's sides from the focal-plane resolution: the pixels per unit on the sensor. Only from
-// a file of the size the camera recorded: a resized or cropped copy keeps the resolution of the
-// camera's image, and its own pixel count would give a sensor of the wrong size.
+// The sensor's sides from the focal-plane resolution: the pixels per unit on the sensor. Where the
+// file records the size of the camera's image (the Exif pixel dimensions) it must be the file's
+// own: a resized or cropped copy keeps the resolution of the camera's image, and its own pixel
+// count would give a sensor of the wrong size. A raw file gives its main image's size.
 void readSensor(const Exiv2::ExifData& exif, int fileWidth, int fileHeight, PhotoFacts& facts)
 {
     const QString source = QStringLiteral("the focal-plane resolution");
@@ -236,11 +233,13 @@ void readSensor(const Exiv2::ExifData& exif, int fileWidth, int fileHeight, Phot
         return refuse(notRecorded());
     const int u = unit ? integerOf(unit) : 2;
     const double mmPerUnit = u == 2 ? 25.4 : u == 3 ? 10 : u == 4 ? 1 : u == 5 ? 0.001 : 0;
-    const auto [w, h] = recordedSize(exif);
+    const int exifWidth = integerOf(find(exif, "Exif.Photo.PixelXDimension"));
+    const int exifHeight = integerOf(find(exif, "Exif.Photo.PixelYDimension"));
+    const auto [w, h] = exifWidth > 0 && exifHeight > 0 ? std::pair(exifWidth, exifHeight) : recordedSize(exif);
     if (w <= 0 || mmPerUnit == 0)
         return refuse(QStringLiteral("recorded without the units or the size it needs"));
-    if (fileWidth > 0 && (fileWidth != w || (fileHeight > 0 && h > 0 && fileHeight != h)) &&
-        (fileWidth != h || fileHeight != w))
+    const bool sameSize = (fileWidth == w && fileHeight == h) || (fileWidth == h && fileHeight == w);
+    if (exifWidth > 0 && fileWidth > 0 && !sameSize)
         return refuse(QStringLiteral("not used: the file is %1 x %2 pixels, the camera's image %3 x %4")
                           .arg(fileWidth)
                           .arg(fileHeight)

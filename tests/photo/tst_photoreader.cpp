@@ -98,6 +98,16 @@ private Q_SLOTS:
                                                                          {kFocal, QStringLiteral("35/1")}} +
                                                                    focalPlane(960, 640)
                                                             << "FUJIFILM X-E4" << 35.0 << 0.0 << 0.0 << 0.0 << none;
+        // A raw file gives no Exif pixel size: its main image is the largest it holds.
+        QTest::newRow("raw layout, sensor from the main image's size")
+            << PhotoTags{{kMake, QStringLiteral("FUJIFILM")},
+                         {kModel, QStringLiteral("X-E4")},
+                         {QStringLiteral("Exif.Image.ImageWidth"), QStringLiteral("192")},
+                         {QStringLiteral("Exif.Image.ImageLength"), QStringLiteral("128")},
+                         {QStringLiteral("Exif.Image.FocalPlaneXResolution"), QStringLiteral("19200/235")},
+                         {QStringLiteral("Exif.Image.FocalPlaneYResolution"), QStringLiteral("12800/156")},
+                         {QStringLiteral("Exif.Image.FocalPlaneResolutionUnit"), QStringLiteral("3")}}
+            << "FUJIFILM X-E4" << 0.0 << 0.0 << 43.2666 / std::hypot(23.5, 15.6) << 0.0 << none;
         QTest::newRow("aperture from the APEX value")
             << PhotoTags{{kMake, QStringLiteral("NIKON CORPORATION")},
                          {kModel, QStringLiteral("NIKON Z 6_2")},
