@@ -47,6 +47,17 @@ public:
     // The focal-length box takes `text` as if typed; false, and nothing changed, where the
     // camera's lens is built in and the box takes no focal length.
     virtual bool typeFocalLength(const QString& text) = 0;
+
+    // What the focal-length and aperture boxes hold ("24-70" for a zoom; the last aperture taken).
+    virtual QString focalBoxText() const = 0;
+    virtual QString apertureBoxText() const = 0;
+    // The camera menu takes the item of profile row `row` as if chosen; false, and nothing
+    // changed, where it lists no such row.
+    virtual bool selectCamera(int row) = 0;
+    // The CoC mode `mode` (CocMode) is chosen as from the CoC Mode menu.
+    virtual void chooseCocMode(int mode) = 0;
+    // The focal slider of a zoom range moves to `focal` mm as if dragged; nothing without a range.
+    virtual void setZoomFocal(int focal) = 0;
 };
 
 } // namespace tavlor

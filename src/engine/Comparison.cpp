@@ -72,13 +72,11 @@ CompareFigures compareFigures(const CompareSetup& c, double background)
     return r;
 }
 
-QString spokenComparison(const QString& caption, const QString& value, const CompareFigures& f)
+QString spokenComparison(const QString& lead, const CompareFigures& f)
 {
-    QString near = spokenDistances(f.near);
-    QString far = spokenDistances(f.far);
-    return caption + QStringLiteral(": ") + value + QStringLiteral(", near ") + near + QStringLiteral(", far ") + far +
-           QStringLiteral(", background blur ") + spokenFigures(f.blur) + QStringLiteral(", field ") +
-           spokenDistances(f.field);
+    return lead + QStringLiteral(", near ") + spokenDistances(f.near) + QStringLiteral(", far ") +
+           spokenDistances(f.far) + QStringLiteral(", background blur ") + spokenFigures(f.blur) +
+           QStringLiteral(", field ") + spokenDistances(f.field);
 }
 
 double apertureForSameDepth(const CompareSetup& a, int focalB, double cocB)
@@ -99,14 +97,20 @@ double distanceForSameFraming(const CompareSetup& a, int focalB, int longSideB)
     return a.distance * (double(a.longSide) / a.focal) / (double(longSideB) / focalB);
 }
 
+QString matchedFNumberText(double aperture)
+{
+    return QStringLiteral("f/") + formatByMask(aperture, QStringLiteral("#.0#"));
+}
+
 QString apertureProblem(double aperture, const QString& lensAperture)
 {
     if (aperture < kMinAperture || aperture > kLargestMatchAperture)
-        return QStringLiteral("%1 is outside the f-numbers lenses have, f/0.6 to f/64.").arg(fNumberText(aperture));
+        return QStringLiteral("%1 is outside the f-numbers lenses have, f/0.6 to f/64.")
+            .arg(matchedFNumberText(aperture));
     const double widest = leadingValue(lensAperture);
     if (!lensAperture.isEmpty() && aperture < widest)
         return QStringLiteral("%1 is wider than the built-in lens opens, f/%2.")
-            .arg(fNumberText(aperture), withLocaleSeparator(lensAperture.section(QLatin1Char('-'), 0, 0)));
+            .arg(matchedFNumberText(aperture), withLocaleSeparator(lensAperture.section(QLatin1Char('-'), 0, 0)));
     return {};
 }
 

@@ -44,8 +44,9 @@ std::optional<double> backgroundBlur(int focal, double aperture, double focus, d
 
 CompareFigures compareFigures(const CompareSetup& setup, double background);
 
-// The figures a screen reader says after a match: the new value and what it gives.
-QString spokenComparison(const QString& caption, const QString& value, const CompareFigures& figures);
+// A column's figures as a screen reader says them after `lead` (the column, or what a match
+// set): "B, near 5.59 metres, far 14.08 metres, background blur ..., field ...".
+QString spokenComparison(const QString& lead, const CompareFigures& figures);
 
 // --- Matching B to A -----------------------------------------------------------------------
 
@@ -57,6 +58,9 @@ double apertureForSameDepth(const CompareSetup& a, int focalB, double cocB);
 double apertureForSameBlur(const CompareSetup& a, int focalB, int longSideB);
 // B's focus distance for A's field width: s_B = s_A · (W_A / f_A) / (W_B / f_B).
 double distanceForSameFraming(const CompareSetup& a, int focalB, int longSideB);
+
+// An f-number as a match writes it: to hundredths where tenths would hide it ("f/3.1", "f/0.03").
+QString matchedFNumberText(double aperture);
 
 // The f-numbers any lens reaches; the window's aperture box takes from kMinAperture.
 inline constexpr double kLargestMatchAperture = 64;

@@ -142,6 +142,9 @@ public:
     void distanceEntered(double metres) override;
     void useCalculatedCoC(double coc) override;
     void distanceUnitChanged() override;
+    bool selectCamera(int row) override;
+    void chooseCocMode(int mode) override;
+    void setZoomFocal(int focal) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

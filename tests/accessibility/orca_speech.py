@@ -211,6 +211,15 @@ def main():
              ["working f-number f/6.0", "depth of field 1.44 millimetres"]),
             ("the close-up window closed", None, ["Escape"], []),
             ("the main window once more", dial, [], []),
+            # The Compare window: B's figures said once the typing stops, and after a match the
+            # new value and what it gives. A is at 50 mm, f/4, 8 m, CoC 0.03 mm.
+            ("the Compare window by Ctrl+Shift+C", None, ["ctrl+shift+c"], ["Compare dialog", "B camera"]),
+            ("a focal length typed into B", None, ["Tab", "ctrl+a", "3", "3"],
+             ["B, near 4.25 metres", "far 67.53 metres", "background blur"]),
+            ("Same depth of field by the keyboard", None, ["Tab"] * 5 + ["space"],
+             ["Same depth of field: B aperture f/1.74", "near 5.78 metres"]),
+            ("the Compare window closed", None, ["Escape"], []),
+            ("the main window after the comparison", dial, [], []),
             ("a zoom range typed", type_focal("24-70"), [], []),
             ("Right on the zoom slider", focus(pyatspi.ROLE_SLIDER, "Focal length within the zoom range, in millimetres"),
              ["Right"], ["25 millimetres", "near 3.17 metres", "far infinity"]),

@@ -35,10 +35,21 @@ public:
         calls << QStringLiteral("focal:") + text;
         return true;
     }
+    QString focalBoxText() const override { return focalText; }
+    QString apertureBoxText() const override { return apertureText; }
+    bool selectCamera(int row) override
+    {
+        calls << QStringLiteral("camera:%1").arg(row);
+        return true;
+    }
+    void chooseCocMode(int mode) override { calls << QStringLiteral("cocmode:%1").arg(mode); }
+    void setZoomFocal(int focal) override { calls << QStringLiteral("zoom:%1").arg(focal); }
 
     QWidget window;
     QLabel* label22 = nullptr;
     double limitMinimum = 400;
     int maximum = 50000;
+    QString focalText = QStringLiteral("50");
+    QString apertureText = QStringLiteral("4.5");
     QStringList calls;
 };

@@ -121,18 +121,20 @@ void TestMenus::menusAsBuilt_data()
                           << QStringList{"Annuler", "",        "Couper", "&Copier",
                                          "Coller",  "Effacer", "",       QStringLiteral("Tout Sélectionner")};
     QTest::newRow("tools") << "ToolsMenu"
-                           << "Tools" << QStringList{"gotohyperfocalMenu",
-                                                     "ToolsEnternewdistance",
-                                                     "Tools",
-                                                     "ToolsCocMode",
-                                                     "ToolsCalculateCoC",
-                                                     "ToolsUnitsSeparator",
-                                                     "ToolsDistancesInFeet",
-                                                     "ToolsPlanner",
-                                                     "ToolsCloseUp",
-                                                     "ToolsDocumentsSeparator",
-                                                     "ToolsDofChart",
-                                                     "ToolsHyperfocalTable"}
+                           << "Tools"
+                           << QStringList{"gotohyperfocalMenu",
+                                          "ToolsEnternewdistance",
+                                          "Tools",
+                                          "ToolsCocMode",
+                                          "ToolsCalculateCoC",
+                                          "ToolsUnitsSeparator",
+                                          "ToolsDistancesInFeet",
+                                          "ToolsPlanner",
+                                          "ToolsCloseUp",
+                                          "ToolsCompare",
+                                          "ToolsDocumentsSeparator",
+                                          "ToolsDofChart",
+                                          "ToolsHyperfocalTable"}
                            << QStringList{"Go to hyperfocal",
                                           "Set distance...",
                                           "",
@@ -142,6 +144,7 @@ void TestMenus::menusAsBuilt_data()
                                           "Distances in feet",
                                           "Planner...",
                                           "Close-up...",
+                                          "Compare...",
                                           "",
                                           "Depth-of-field chart...",
                                           "Hyperfocal table..."};
@@ -188,6 +191,7 @@ void TestMenus::shortcutsAndRoles()
         {"gotohyperfocalMenu", QKeySequence()},
         {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {"ToolsCloseUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"ToolsCompare", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"OpenConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"saveConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"print", QKeySequence(Qt::CTRL | Qt::Key_P)},

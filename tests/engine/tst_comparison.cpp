@@ -246,7 +246,7 @@ void TestComparison::marks_data()
     QTest::newRow("narrowest") << 64.0 << ""
                                << "";
     QTest::newRow("too wide") << 0.39 << ""
-                              << "f/0.4 is outside the f-numbers lenses have, f/0.6 to f/64.";
+                              << "f/0.39 is outside the f-numbers lenses have, f/0.6 to f/64.";
     QTest::newRow("too narrow") << 90.0 << ""
                                 << "f/90.0 is outside the f-numbers lenses have, f/0.6 to f/64.";
     QTest::newRow("built-in zoom") << 2.0 << "2.8-5.6"
