@@ -155,7 +155,9 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     cell(3, apertureB);
     distanceB = new QLineEdit;
     distanceB->setAccessibleName(QStringLiteral("B focus distance"));
-    cell(4, distanceB);
+    unitLabels_[0] = new QLabel;
+    unitLabels_[0]->setBuddy(distanceB);
+    cell(4, distanceB)->addWidget(unitLabels_[0]);
     cocB = new QComboBox;
     cocB->setAccessibleName(QStringLiteral("B CoC"));
     QHBoxLayout* cocLine = cell(5, cocB);
@@ -173,6 +175,9 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     backgroundCaption->setBuddy(background);
     backgroundRow->addWidget(backgroundCaption);
     backgroundRow->addWidget(background, 1);
+    unitLabels_[1] = new QLabel;
+    unitLabels_[1]->setBuddy(background);
+    backgroundRow->addWidget(unitLabels_[1]);
     column->addLayout(backgroundRow);
 
     auto* figuresBox = new QGroupBox(QStringLiteral("Figures"), this);
@@ -187,7 +192,7 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
             l->setWordWrap(true);
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
             l->setAccessibleName(QLatin1String(c == 0 ? "A " : "B ") + lowered(QLatin1String(kRowCaptions[r])));
-            l->setMinimumWidth(200);
+            l->setMinimumWidth(290);
             grid->addWidget(l, r + 1, c + 1);
             figures_[static_cast<std::size_t>(r)][c] = l;
         }
@@ -438,6 +443,8 @@ void CompareWindow::showFigures()
     const EngineModule& e = Module_engines;
     const CameraProfile* pa = host_.selectedProfile();
     const QString unit = distancesInFeet() ? QStringLiteral("in feet") : QStringLiteral("in metres");
+    for (QLabel* l : unitLabels_)
+        l->setText(distancesInFeet() ? QStringLiteral("ft") : QStringLiteral("m"));
     setupLinesA[0]->setText(pa ? pa->modelName : QStringLiteral("none"));
     setupLinesA[1]->setText(QString::number(e.gFocale) + QStringLiteral(" mm"));
     setupLinesA[2]->setText(fNumberText(e.gOuverture));

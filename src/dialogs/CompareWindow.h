@@ -101,6 +101,7 @@ private:
 
     DialogHost& host_;
     std::array<std::array<QLabel*, 2>, kCompareRowCount> figures_{};
+    QLabel* unitLabels_[2] = {}; // of B's focus distance and of the background
     Entry aperture_;
     Entry distance_;
     Entry background_;

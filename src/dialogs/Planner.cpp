@@ -84,7 +84,20 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     solverNotes = outputLine(limits);
     applyButton = sideButton(QStringLiteral("Apply"), limits);
 
-    QVBoxLayout* print = group(QStringLiteral("Circle of confusion for a print"), left);
+    left->addStretch();
+
+    QVBoxLayout* blur = group(QStringLiteral("Blur in numbers"), right);
+    auto* blurBoxes = new QFormLayout;
+    blur->addLayout(blurBoxes);
+    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Background) + QLatin1Char(':'),
+                      addBox(PlannerBox::Background, [] { return 2 * Module_engines.gDistance; }));
+    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Foreground) + QLatin1Char(':'),
+                      addBox(PlannerBox::Foreground, [] { return Module_engines.gDistance / 2; }));
+    blurReason = reasonLine(blur);
+    for (QLabel*& l : blurLines)
+        l = outputLine(blur);
+
+    QVBoxLayout* print = group(QStringLiteral("Circle of confusion for a print"), right);
     auto* printForm = new QFormLayout;
     print->addLayout(printForm);
     const struct {
@@ -111,18 +124,6 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     for (QLabel*& l : printLines)
         l = outputLine(print);
     useCocButton = sideButton(QStringLiteral("Use this CoC"), print);
-    left->addStretch();
-
-    QVBoxLayout* blur = group(QStringLiteral("Blur in numbers"), right);
-    auto* blurBoxes = new QFormLayout;
-    blur->addLayout(blurBoxes);
-    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Background) + QLatin1Char(':'),
-                      addBox(PlannerBox::Background, [] { return 2 * Module_engines.gDistance; }));
-    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Foreground) + QLatin1Char(':'),
-                      addBox(PlannerBox::Foreground, [] { return Module_engines.gDistance / 2; }));
-    blurReason = reasonLine(blur);
-    for (QLabel*& l : blurLines)
-        l = outputLine(blur);
 
     QVBoxLayout* stack = group(QStringLiteral("Focus stacking"), right);
     auto* stackBoxes = new QFormLayout;
@@ -159,12 +160,12 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     QWidget* const order[] = {box(PlannerBox::Nearest),
                               box(PlannerBox::Farthest),
                               applyButton,
+                              box(PlannerBox::Background),
+                              box(PlannerBox::Foreground),
                               printBoxes[0],
                               printBoxes[1],
                               printBoxes[2],
                               useCocButton,
-                              box(PlannerBox::Background),
-                              box(PlannerBox::Foreground),
                               box(PlannerBox::StackFrom),
                               box(PlannerBox::StackTo),
                               stackTable,
