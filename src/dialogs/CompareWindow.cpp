@@ -106,25 +106,26 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     auto* inputs = new QGridLayout(setups);
     inputs->addWidget(new QLabel(QStringLiteral("A: the main window")), 0, 1);
     inputs->addWidget(new QLabel(QStringLiteral("B")), 0, 2);
+    QLabel* captions[5] = {};
     for (int i = 0; i < 5; ++i) {
         auto* caption = new QLabel(QLatin1String(kSetupCaptions[i]) + QLatin1Char(':'));
+        captions[i] = caption;
         inputs->addWidget(caption, i + 1, 0);
         setupLinesA[i] = new QLabel;
         setupLinesA[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         setupLinesA[i]->setAccessibleName(QStringLiteral("A ") + lowered(QLatin1String(kSetupCaptions[i])));
         inputs->addWidget(setupLinesA[i], i + 1, 1);
     }
+    // B's boxes are laid out straight in the group, beside their captions: a platform finds a
+    // box's label among its siblings.
     auto cell = [&](int row, QWidget* box, const QString& unit = {}) {
-        auto* field = new QWidget;
-        auto* line = new QHBoxLayout(field);
-        line->setContentsMargins(0, 0, 0, 0);
+        auto* line = new QHBoxLayout;
         line->addWidget(box, 1);
         if (!unit.isEmpty()) {
-            auto* label = new QLabel(unit);
-            label->setBuddy(box);
-            line->addWidget(label);
+            // Said as the box's description; a label relation would name the box "mm".
+            line->addWidget(new QLabel(unit));
         }
-        inputs->addWidget(field, row, 2);
+        inputs->addLayout(line, row, 2);
         return line;
     };
 
@@ -156,7 +157,6 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     distanceB = new QLineEdit;
     distanceB->setAccessibleName(QStringLiteral("B focus distance"));
     unitLabels_[0] = new QLabel;
-    unitLabels_[0]->setBuddy(distanceB);
     cell(4, distanceB)->addWidget(unitLabels_[0]);
     cocB = new QComboBox;
     cocB->setAccessibleName(QStringLiteral("B CoC"));
@@ -164,6 +164,10 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     cocValueB = new QLabel;
     cocValueB->setAccessibleName(QStringLiteral("B CoC in force"));
     cocLine->addWidget(cocValueB);
+    // A box with a list is named by its value on Linux and found by its caption: the row's
+    // caption is B's box's label. The text boxes say their own names ("B aperture").
+    captions[0]->setBuddy(cameraB);
+    captions[4]->setBuddy(cocB);
     reasonB = reasonLine(column);
     inputs->setColumnStretch(1, 1);
     inputs->setColumnStretch(2, 1);
@@ -176,7 +180,6 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     backgroundRow->addWidget(backgroundCaption);
     backgroundRow->addWidget(background, 1);
     unitLabels_[1] = new QLabel;
-    unitLabels_[1]->setBuddy(background);
     backgroundRow->addWidget(unitLabels_[1]);
     column->addLayout(backgroundRow);
 
@@ -290,14 +293,22 @@ void CompareWindow::writeEntry(QLineEdit* box, Entry& entry, double value, const
 
 void CompareWindow::fillCocModes()
 {
+    QStringList texts;
+    for (const char* mode : kCocModes)
+        texts << QLatin1String(mode);
+    if (mainWindowState.calculatedCoC > 0)
+        texts << calculatedCocMenuText();
+    QStringList shown;
+    for (int i = 0; i < cocB->count(); ++i)
+        shown << cocB->itemText(i);
+    if (shown == texts)
+        return; // the list stays as it is, open or not
     const int current = cocB->currentIndex() < 0 ? kComparedZeiss : cocB->currentData().toInt();
     const bool was = writing_;
     writing_ = true;
     cocB->clear();
-    for (int i = 0; i < 4; ++i)
-        cocB->addItem(QLatin1String(kCocModes[i]), i);
-    if (mainWindowState.calculatedCoC > 0)
-        cocB->addItem(calculatedCocMenuText(), int(kComparedCalculated));
+    for (int i = 0; i < texts.size(); ++i)
+        cocB->addItem(texts[i], i);
     const int at = cocB->findData(current);
     cocB->setCurrentIndex(at < 0 ? 0 : at);
     writing_ = was;
@@ -384,12 +395,14 @@ void CompareWindow::setSetupB(const ComparedSetup& s)
 
 void CompareWindow::refresh()
 {
-    const bool unitChanged =
-        distanceEntryText(distance_.value) != distance_.written && distanceB->text() == distance_.written;
-    if (unitChanged)
-        writeEntry(distanceB, distance_, distance_.value, distanceEntryText(distance_.value));
-    if (backgroundTyped_ && background->text() == background_.written)
-        writeEntry(background, background_, background_.value, distanceEntryText(background_.value));
+    // A distance is written again in a new unit; a faulty text is left to be mended.
+    if (shownUnit_ != distanceUnit()) {
+        shownUnit_ = distanceUnit();
+        if (distanceB->text() == distance_.written)
+            writeEntry(distanceB, distance_, distance_.value, distanceEntryText(distance_.value));
+        if (backgroundTyped_ && background->text() == background_.written)
+            writeEntry(background, background_, background_.value, distanceEntryText(background_.value));
+    }
     fillCocModes();
     edited();
 }

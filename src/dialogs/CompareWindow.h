@@ -4,6 +4,7 @@
 #include "ChangeAnnouncer.h"
 #include "Comparison.h"
 #include "Configuration.h"
+#include "DistanceUnits.h"
 
 #include <QDialog>
 
@@ -109,6 +110,7 @@ private:
     int focal_ = 50;
     QString focalError_, apertureError_, distanceError_, backgroundError_;
     bool writing_ = false;
+    DistanceUnit shownUnit_ = distanceUnit();
     QString matchLead_; // said before B's figures after a match
     SpokenAnswers answers_{this};
 };

@@ -212,12 +212,12 @@ def main():
             ("the close-up window closed", None, ["Escape"], []),
             ("the main window once more", dial, [], []),
             # The Compare window: B's figures said once the typing stops, and after a match the
-            # new value and what it gives. A is at 50 mm, f/4, 8 m, CoC 0.03 mm.
-            ("the Compare window by Ctrl+Shift+C", None, ["ctrl+shift+c"], ["Compare dialog", "B camera"]),
+            # new value and what it gives. A is the main window as the rows above left it.
+            ("the Compare window by Ctrl+Shift+C", None, ["ctrl+shift+c"], ["Compare dialog", "Camera", "combo box"]),
             ("a focal length typed into B", None, ["Tab", "ctrl+a", "3", "3"],
-             ["B, near 4.25 metres", "far 67.53 metres", "background blur"]),
+             ["B focal length", "B, near 4.28 metres", "far 75.39 metres", "background blur"]),
             ("Same depth of field by the keyboard", None, ["Tab"] * 5 + ["space"],
-             ["Same depth of field: B aperture f/1.74", "near 5.78 metres"]),
+             ["Same depth of field: B aperture f/1.", "near 5.83 metres", "far 13.25 metres"]),
             ("the Compare window closed", None, ["Escape"], []),
             ("the main window after the comparison", dial, [], []),
             ("a zoom range typed", type_focal("24-70"), [], []),

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void swapTwiceIsTheIdentity();
     void zoomAndBuiltInLens();
     void configurationKeepsBWhileOpen();
+    void followsTheUnit();
 
 private:
     CompareWindow* open();
@@ -405,6 +406,24 @@ void TestCompareWindow::configurationKeepsBWhileOpen()
     saved.compared.reset();
     w->documents().applyConfiguration(saved);
     QCOMPARE(c->setupB(), typed);
+}
+
+void TestCompareWindow::followsTheUnit()
+{
+    CompareWindow* c = open();
+    QVERIFY(c);
+    typeInto(c->distanceB, QStringLiteral("3"));
+    MenuBar1::shared()->DistancesInFeet()->trigger();
+    handled();
+    // 3 m is 9.84 ft; the distance behind it stays exactly what was typed.
+    QCOMPARE(c->distanceB->text(), QStringLiteral("9.84"));
+    QCOMPARE(c->setupB().distance, 3.0);
+    QCOMPARE(c->figure(CompareRow::Hyperfocal, 0)->text(), w->resultLabel(ResultLabel::Label16)->text());
+    // A faulty text is left to be mended.
+    typeInto(c->distanceB, QStringLiteral("x"));
+    MenuBar1::shared()->DistancesInFeet()->trigger();
+    handled();
+    QCOMPARE(c->distanceB->text(), QStringLiteral("x"));
 }
 
 QTEST_MAIN(TestCompareWindow)
