@@ -190,7 +190,10 @@ private:
         s.focal = lens.focal;
         s.zoomFocal = lens.zoomFocal;
         const QJsonValue aperture = b.value(kApertureKey);
-        if (!aperture.isString() || !plainNumber(aperture.toString()) || !(aperture.toString().toDouble() > 0))
+        // A match may give any f-number, however far from a lens's: any positive number is one.
+        bool number = false;
+        const double n = aperture.toString().toDouble(&number);
+        if (!aperture.isString() || !number || !(n > 0) || !std::isfinite(n))
             return missing(what + QStringLiteral("'s aperture"));
         s.aperture = aperture.toString();
         const QJsonValue distance = b.value(kDistanceKey);

@@ -160,6 +160,8 @@ void TestDofTables::membersOfTheComparedSetup_data()
     mode.insert(QStringLiteral("focalLength"), QStringLiteral("50"));
     mode.insert(QStringLiteral("zoomPosition"), 0);
     QTest::newRow("compared, good") << "compared" << QJsonValue(mode) << "";
+    mode.insert(QStringLiteral("aperture"), QStringLiteral("1.8e-07"));
+    QTest::newRow("compared, an f-number no lens has") << "compared" << QJsonValue(mode) << "";
     mode.insert(QStringLiteral("cocMode"), 5);
     QTest::newRow("compared CoC mode 5") << "compared" << QJsonValue(mode)
                                          << "The configuration's compared setup's CoC mode is missing or not valid.";
