@@ -54,6 +54,12 @@ public:
     // Selects the camera menu's entry of profile row `row` as if chosen there (nothing happens
     // when it is already chosen); false where the menu has no entry for it.
     virtual bool selectCameraRow(int row) = 0;
+
+    // What the focal-length and aperture boxes hold ("24-70" for a zoom; the last aperture taken).
+    virtual QString focalBoxText() const = 0;
+    virtual QString apertureBoxText() const = 0;
+    // The CoC mode `mode` (CocMode) is chosen as from the CoC Mode menu.
+    virtual void chooseCocMode(int mode) = 0;
 };
 
 } // namespace tavlor

@@ -6,6 +6,7 @@
 #include "MenuBar1.h"
 #include "PopUpCOC.h"
 #include "CloseUpWindow.h"
+#include "CompareWindow.h"
 #include "Planner.h"
 #include "PopUpFocal.h"
 #include "SplashWindow.h"
@@ -59,6 +60,10 @@ void AddMenuHandlers(MenuBar1& menuBar, DialogHost& host)
     });
     menuBar.AddMenuHandler(QStringLiteral("ToolsCloseUp"), [h] {
         CloseUpWindow::showWindow(*h);
+        return true;
+    });
+    menuBar.AddMenuHandler(QStringLiteral("ToolsCompare"), [h] {
+        CompareWindow::showWindow(*h);
         return true;
     });
 }

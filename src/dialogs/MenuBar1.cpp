@@ -149,6 +149,8 @@ void MenuBar1::buildToolsMenu()
             QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     addItem(tools, QStringLiteral("ToolsCloseUp"), QStringLiteral("Close-up..."),
             QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    addItem(tools, QStringLiteral("ToolsCompare"), QStringLiteral("Compare..."),
+            QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     addSeparator(tools, QStringLiteral("ToolsDocumentsSeparator"));
     addItem(tools, QStringLiteral("ToolsDofChart"), QStringLiteral("Depth-of-field chart..."));
     addItem(tools, QStringLiteral("ToolsHyperfocalTable"), QStringLiteral("Hyperfocal table..."));

@@ -7,10 +7,12 @@
 #include "EngineState.h"
 #include "Feedback.h"
 #include "Formatting.h"
+#include "Formulas.h"
 #include "SpokenText.h"
 #include "ToolWindowParts.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,7 +33,11 @@ namespace {
 QPointer<Planner> g_planner;
 
 // The sections' answers, in the order they are said when several change at once.
-enum Answer { DiffractionAnswer, SolverAnswer, BackgroundAnswer, ForegroundAnswer, StackAnswer };
+enum Answer { DiffractionAnswer, SolverAnswer, BackgroundAnswer, ForegroundAnswer, StackAnswer, PrintAnswer };
+
+// What the print section's boxes take, for assistive technology.
+const char* const kPrintHints[3] = {"in millimetres, or a size from the list", "in millimetres, or its diagonal",
+                                    "line pairs per mm at 25 cm"};
 
 // The main window's focus distances (the slider's range), in metres.
 double sliderMetres(double sliderUnits) { return sliderUnits / Module_engines.gSliderScale; }
@@ -77,6 +83,7 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
         l = outputLine(limits);
     solverNotes = outputLine(limits);
     applyButton = sideButton(QStringLiteral("Apply"), limits);
+
     left->addStretch();
 
     QVBoxLayout* blur = group(QStringLiteral("Blur in numbers"), right);
@@ -89,6 +96,34 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     blurReason = reasonLine(blur);
     for (QLabel*& l : blurLines)
         l = outputLine(blur);
+
+    QVBoxLayout* print = group(QStringLiteral("Circle of confusion for a print"), right);
+    auto* printForm = new QFormLayout;
+    print->addLayout(printForm);
+    const struct {
+        const char* caption;
+        QStringList choices;
+    } printFields[] = {{"Print long side", printSizeNames()},
+                       {"Viewing distance", {plainText(kNormalViewingDistance), viewingAtDiagonalText()}},
+                       {"Eyesight", {plainText(kNormalEyesight), plainText(kCriticalEyesight)}}};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QComboBox(this);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(printFields[i].choices);
+        box->setCurrentIndex(i == 0 ? box->findText(QStringLiteral("A4")) : 0);
+        box->setAccessibleName(QLatin1String(printFields[i].caption));
+        box->lineEdit()->setAccessibleName(box->accessibleName());
+        box->lineEdit()->setAccessibleDescription(QLatin1String(kPrintHints[i]));
+        printForm->addRow(box->accessibleName() + QLatin1Char(':'), box);
+        // Whatever changed the text (keys, the list, assistive technology) recomputes.
+        connect(box, &QComboBox::editTextChanged, this, [this] { showSections(); });
+        printBoxes[i] = box;
+    }
+    printReason = reasonLine(print);
+    for (QLabel*& l : printLines)
+        l = outputLine(print);
+    useCocButton = sideButton(QStringLiteral("Use this CoC"), print);
 
     QVBoxLayout* stack = group(QStringLiteral("Focus stacking"), right);
     auto* stackBoxes = new QFormLayout;
@@ -118,6 +153,7 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
 
     connect(applyButton, &QPushButton::clicked, this, &Planner::apply);
     connect(copyButton, &QPushButton::clicked, this, &Planner::copyTable);
+    connect(useCocButton, &QPushButton::clicked, this, &Planner::usePrintCoc);
     followPasses(this, [this] { refresh(); });
 
     // Tab goes down the left column, then down the right one.
@@ -126,6 +162,10 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
                               applyButton,
                               box(PlannerBox::Background),
                               box(PlannerBox::Foreground),
+                              printBoxes[0],
+                              printBoxes[1],
+                              printBoxes[2],
+                              useCocButton,
                               box(PlannerBox::StackFrom),
                               box(PlannerBox::StackTo),
                               stackTable,
@@ -264,6 +304,18 @@ void Planner::showSections()
     showEntryFault({PlannerBox::StackFrom, PlannerBox::StackTo}, stack.errorField, stack.error, stackReason);
     stackShots->setText(stack.shots);
     answers_.set(StackAnswer, stack.errorField ? QString() : spokenShots(stack));
+
+    if (!printBoxes[0])
+        return; // still being built
+    const PrintCocReport print = printCoc();
+    for (int i = 0; i < 3; ++i) {
+        const bool faulty = (print.errorField & (1 << i)) != 0;
+        markBox(printBoxes[i]->lineEdit(), faulty, print.error, QLatin1String(kPrintHints[i]));
+        showReason(printLines[i], print.lines.value(i));
+    }
+    showReason(printReason, print.error);
+    useCocButton->setEnabled(print.coc > 0);
+    answers_.set(PrintAnswer, print.errorField ? QString() : spokenFigures(print.lines.value(2, print.error)));
     if (stackTable->horizontalHeaderItem(0) == nullptr)
         stackTable->setHorizontalHeaderLabels(stack.header);
     // Rebuilt only when a figure changes: a drag on the main window runs many passes.
@@ -274,6 +326,25 @@ void Planner::showSections()
             for (int c = 0; c < stackTable->columnCount(); ++c)
                 stackTable->setItem(r, c, new QTableWidgetItem(shownRows_[static_cast<std::size_t>(r)].value(c)));
     }
+}
+
+PrintCocReport Planner::printCoc() const
+{
+    const CameraProfile* p = host_.selectedProfile();
+    const double a = p ? profileMillimetres(p->sensorHeightMm) : 0;
+    const double b = p ? profileMillimetres(p->sensorWidthMm) : 0;
+    return printCocReport({printBoxes[0]->currentText(), printBoxes[1]->currentText(), printBoxes[2]->currentText()},
+                          std::max(a, b), std::min(a, b));
+}
+
+void Planner::usePrintCoc()
+{
+    const PrintCocReport r = printCoc();
+    if (!(r.coc > 0)) {
+        feedback().beep();
+        return;
+    }
+    host_.useCalculatedCoC(r.coc);
 }
 
 void Planner::apply()

@@ -5,12 +5,14 @@
 #include "DistanceUnits.h"
 #include "EntryBox.h"
 #include "Planning.h"
+#include "PrintCoc.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +49,8 @@ public:
     void apply();
     // Puts the stacking table on the clipboard, tab-separated, with its header.
     void copyTable();
+    // Puts the CoC for the print in force, as the CoC calculator's result.
+    void usePrintCoc();
 
     QLineEdit* box(PlannerBox which) const { return boxes_[static_cast<std::size_t>(which)].edit; }
     QLabel* diffractionLines[6] = {}; // Airy disc, diffraction at the CoC, sharpest zone, 3 limits
@@ -61,6 +65,10 @@ public:
     QTableWidget* stackTable = nullptr;
     QPushButton* applyButton = nullptr;
     QPushButton* copyButton = nullptr;
+    QComboBox* printBoxes[3] = {}; // print long side, viewing distance, eyesight
+    QLabel* printReason = nullptr;
+    QLabel* printLines[3] = {}; // blur on the print, enlargement, CoC
+    QPushButton* useCocButton = nullptr;
 
 private:
     // A distance box: what it shows while untyped, and the value behind its text.
@@ -82,6 +90,7 @@ private:
     PlannerSettings settings() const;
     SolverReport solve() const;
     void showSections();
+    PrintCocReport printCoc() const;
 
     DialogHost& host_;
     std::array<Box, 6> boxes_;

@@ -16,11 +16,8 @@ namespace {
 
 QString angleText(int f, double diagonal, double h, double w)
 {
-    const QString mask = QStringLiteral("#.#");
-    const QString deg = QStringLiteral("\u00B0");
-    return formatString(AngleDeChamp(f, diagonal), mask) + deg + QStringLiteral(" (") +
-           formatString(AngleDeChamp(f, h), mask) + deg + QStringLiteral(" - ") +
-           formatString(AngleDeChamp(f, w), mask) + deg + QStringLiteral(" )");
+    return angleOfViewText(AngleDeChamp(f, diagonal)) + QStringLiteral(" (") + angleOfViewText(AngleDeChamp(f, h)) +
+           QStringLiteral(" - ") + angleOfViewText(AngleDeChamp(f, w)) + QStringLiteral(" )");
 }
 
 QString angleHelpTag(int f, double diagonal, double h, double w)
@@ -116,12 +113,10 @@ void runPass(CalculationFields& fields)
     } else {
         const double pctBefore = aRound(before * 100 / (before + after), 0);
         const double pctAfter = aRound(after * 100 / (before + after), 0);
-        fields.setText(L::LabelEspaceAvant, texts.before({before, pctBefore}, [&] {
-            return distanceText(before) + QStringLiteral(" (") + plainText(pctBefore) + QStringLiteral("%)");
-        }));
-        fields.setText(L::LabelEspaceApres, texts.after({after, pctAfter}, [&] {
-            return distanceText(after) + QStringLiteral(" (") + plainText(pctAfter) + QStringLiteral("%)");
-        }));
+        fields.setText(L::LabelEspaceAvant,
+                       texts.before({before, pctBefore}, [&] { return depthShareText(before, pctBefore); }));
+        fields.setText(L::LabelEspaceApres,
+                       texts.after({after, pctAfter}, [&] { return depthShareText(after, pctAfter); }));
     }
 
     const CameraProfile* profile = fields.selectedProfile();
@@ -141,7 +136,7 @@ void runPass(CalculationFields& fields)
     fields.setText(L::factorCrop,
                    texts.crop({crop}, [&] { return QStringLiteral("Crop Factor : x") + plainText(crop); }));
     fields.setText(L::factorFocale, texts.equivalent({crop, double(f)}, [&] {
-        return QStringLiteral("Equ.: \u00B1") + formatString(crop * f, QStringLiteral("#")) + QStringLiteral("mm");
+        return QStringLiteral("Equ.: ") + equivalentFocalText(crop, f);
     }));
     fields.setHelpTag(L::factorFocale, texts.equivalentTag({crop, double(f)}, [&] {
         return QStringLiteral("Equ.: ") + formatString(crop * f, QStringLiteral("#.##")) + QStringLiteral("mm");
@@ -152,6 +147,21 @@ void runPass(CalculationFields& fields)
 }
 
 } // namespace
+
+QString angleOfViewText(double degrees)
+{
+    return formatString(degrees, QStringLiteral("#.#")) + QStringLiteral("\u00B0");
+}
+
+QString depthShareText(double depth, double percent)
+{
+    return distanceText(depth) + QStringLiteral(" (") + plainText(percent) + QStringLiteral("%)");
+}
+
+QString equivalentFocalText(double crop, int focal)
+{
+    return QStringLiteral("\u00B1") + formatString(crop * focal, QStringLiteral("#")) + QStringLiteral("mm");
+}
 
 void calculation(CalculationFields& fields)
 {

@@ -47,6 +47,13 @@ public:
 // Turns the current inputs into every result text. Runs to its end whatever the inputs.
 void calculation(CalculationFields& fields);
 
+// Texts the pass writes, for the windows that show its figures beside it: an angle of view
+// ("39.6°"), a share of the depth ("2.22m (31%)") and the 24x36-equivalent focal length
+// ("±50mm", after "Equ.: " in the window).
+QString angleOfViewText(double degrees);
+QString depthShareText(double depth, double percent);
+QString equivalentFocalText(double crop, int focal);
+
 // Tells the windows that follow the engine's results (the planner) that a pass has ended, once
 // per pass, after everything the pass writes. A receiver reads the engine state; it must not
 // run a pass itself.

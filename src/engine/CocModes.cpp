@@ -3,8 +3,10 @@
 
 #include "EngineState.h"
 #include "Formatting.h"
+#include "Formulas.h"
 #include "WindowFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavlor {
@@ -33,6 +35,43 @@ QString cocModeHelpTag(int mode)
     }
 }
 
+CocFormat cocFormat(const CameraProfile& p)
+{
+    CocFormat f;
+    f.support = p.kind == QLatin1String("argent") ? 1730 : 1442;
+    const double a = profileMillimetres(p.sensorHeightMm);
+    const double b = profileMillimetres(p.sensorWidthMm);
+    f.sensorWidth = wholePart(std::max(a, b));
+    f.sensorHeight = wholePart(std::min(a, b));
+    const double ph = leadingValue(p.pixelsHeight);
+    const double pw = leadingValue(p.pixelsWidth);
+    // A single pixel count is no pixel data: both stay 0 so that no mode divides by it.
+    const bool pixelData = ph > 0 && pw > 0;
+    f.resoWidth = pixelData ? std::max(ph, pw) : 0;
+    f.resoHeight = pixelData ? std::min(ph, pw) : 0;
+    return f;
+}
+
+CocChoice formatCoC(int mode, const CocFormat& f)
+{
+    if (mode != kCocAlternative && mode != kCocPixels)
+        mode = kCocZeiss;
+    if (mode != kCocZeiss && f.resoWidth == 0)
+        mode = kCocZeiss;
+    const double w = f.sensorWidth;
+    const double h = f.sensorHeight;
+    // The value is kept to the mask's decimals by a round trip through text, as shown.
+    auto kept = [](double x, const char* mask) { return localeValue(formatByMask(x, QString::fromLatin1(mask))); };
+    switch (mode) {
+    case kCocAlternative:
+        return CocChoice{kept(w / f.resoWidth, "#.####"), mode};
+    case kCocPixels:
+        return CocChoice{kept(1.5 * w / std::sqrt(f.resoWidth * f.resoHeight * w / h), "#.########"), mode};
+    default:
+        return CocChoice{kept(std::sqrt(h * h + w * w) / f.support, "#.####"), mode};
+    }
+}
+
 std::optional<CocChoice> computeCoC(int mode)
 {
     if (mode < kCocZeiss || mode > kCocCalculated)
@@ -43,21 +82,7 @@ std::optional<CocChoice> computeCoC(int mode)
             return CocChoice{mainWindowState.calculatedCoC, mode};
         mode = kCocZeiss;
     }
-    if (mode != kCocZeiss && e.resoWidth == 0)
-        mode = kCocZeiss;
-
-    const double w = e.sensorWidth;
-    const double h = e.sensorHeight;
-    // The value is kept to the mask's decimals by a round trip through text, as shown.
-    auto kept = [](double x, const char* mask) { return localeValue(formatByMask(x, QString::fromLatin1(mask))); };
-    switch (mode) {
-    case kCocAlternative:
-        return CocChoice{kept(w / e.resoWidth, "#.####"), mode};
-    case kCocPixels:
-        return CocChoice{kept(1.5 * w / std::sqrt(e.resoWidth * e.resoHeight * w / h), "#.########"), mode};
-    default:
-        return CocChoice{kept(std::sqrt(h * h + w * w) / e.support_CoC, "#.####"), mode};
-    }
+    return formatCoC(mode, {e.sensorWidth, e.sensorHeight, e.resoWidth, e.resoHeight, e.support_CoC});
 }
 
 void MenuCoCtype_check(WindowFields& window, int mode)

@@ -26,6 +26,22 @@ struct CocChoice {
     int mode = 0;   // the mode actually applied (0 when pixel data is missing)
 };
 
+// A format as the modes read it: the sides in whole mm, the pixel counts (0: no pixel data) and
+// the divisor of the diagonal (1730 for film, 1442 otherwise).
+struct CocFormat {
+    int sensorWidth = 0;  // long side
+    int sensorHeight = 0; // short side
+    double resoWidth = 0; // larger pixel count
+    double resoHeight = 0;
+    int support = 1442;
+};
+struct CameraProfile;
+CocFormat cocFormat(const CameraProfile& profile);
+
+// The CoC of format mode `mode` (0-2) for `format`, kept to the mode's decimals; the pixel modes
+// fall back to mode 0 without pixel data.
+CocChoice formatCoC(int mode, const CocFormat& format);
+
 // Computes the circle of confusion of `mode` from the engine's sensor and pixel data. Modes 1
 // and 2 need pixel data and fall back to mode 0 without it; mode 3 gives the calculated CoC,
 // and falls back to mode 0 while there is none; a mode outside 0-3 gives nothing.

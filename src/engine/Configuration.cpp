@@ -24,6 +24,7 @@ const QString kCocModeKey = QStringLiteral("cocMode");
 const QString kCalculatedKey = QStringLiteral("calculatedCoCMillimetres");
 const QString kTogglesKey = QStringLiteral("toggles");
 const QString kUnitKey = QStringLiteral("distanceUnit");
+const QString kComparedKey = QStringLiteral("compared");
 const QString kMetres = QStringLiteral("metres");
 const QString kFeet = QStringLiteral("feet");
 
@@ -122,6 +123,10 @@ public:
         else
             return fail(missing(QStringLiteral("distance unit")));
 
+        if (o_.contains(kComparedKey)) {
+            if (auto problem = readCompared(c))
+                return fail(*problem);
+        }
         return {c, QString()};
     }
 
@@ -166,6 +171,43 @@ private:
         return std::nullopt;
     }
 
+    // The Compare window's second setup, checked as the window's own inputs are.
+    std::optional<QString> readCompared(Configuration& c) const
+    {
+        const QString what = QStringLiteral("compared setup");
+        const QJsonValue v = o_.value(kComparedKey);
+        if (!v.isObject())
+            return missing(what);
+        const QJsonObject b = v.toObject();
+        ComparedSetup s;
+        const QJsonValue camera = b.value(kCameraKey);
+        if (!camera.isString() || camera.toString().trimmed().isEmpty())
+            return missing(what + QStringLiteral("'s camera"));
+        s.camera = camera.toString();
+        Configuration lens;
+        if (auto problem = Reader(b).readFocal(lens))
+            return problem->replace(QStringLiteral("configuration's"), QStringLiteral("configuration's compared"));
+        s.focal = lens.focal;
+        s.zoomFocal = lens.zoomFocal;
+        const QJsonValue aperture = b.value(kApertureKey);
+        // A match may give any f-number, however far from a lens's: any positive number is one.
+        bool number = false;
+        const double n = aperture.toString().toDouble(&number);
+        if (!aperture.isString() || !number || !(n > 0) || !std::isfinite(n))
+            return missing(what + QStringLiteral("'s aperture"));
+        s.aperture = aperture.toString();
+        const QJsonValue distance = b.value(kDistanceKey);
+        if (!distance.isDouble() || !(distance.toDouble() > 0) || !std::isfinite(distance.toDouble()))
+            return missing(what + QStringLiteral("'s focus distance"));
+        s.distance = distance.toDouble();
+        const std::optional<int> mode = wholeNumber(b.value(kCocModeKey));
+        if (!mode || *mode < kComparedZeiss || *mode > kComparedCalculated)
+            return missing(what + QStringLiteral("'s CoC mode"));
+        s.cocMode = *mode;
+        c.compared = s;
+        return std::nullopt;
+    }
+
     const QJsonObject& o_;
 };
 
@@ -196,6 +238,16 @@ QByteArray writeConfiguration(const Configuration& c)
     o.insert(kCalculatedKey, c.calculatedCoC);
     o.insert(kTogglesKey, toggles);
     o.insert(kUnitKey, c.unit == DistanceUnit::Feet ? kFeet : kMetres);
+    if (const std::optional<ComparedSetup>& b = c.compared) {
+        QJsonObject compared;
+        compared.insert(kCameraKey, b->camera);
+        compared.insert(kFocalKey, b->focal);
+        compared.insert(kZoomKey, b->zoomFocal);
+        compared.insert(kApertureKey, b->aperture);
+        compared.insert(kDistanceKey, b->distance);
+        compared.insert(kCocModeKey, b->cocMode);
+        o.insert(kComparedKey, compared);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

@@ -16,6 +16,26 @@ namespace tavlor {
 // by its menu name, so that a file outlives new cameras and reordered lists; numbers typed in
 // the boxes are kept as their text with a point for the decimal separator, so that "3.0" comes
 // back as "3.0" and a file reads alike in every locale.
+// The second setup of the Compare window, kept while that window is open: the same inputs as the
+// window's, and its own CoC mode (ComparedCoc).
+enum ComparedCoc {
+    kComparedZeiss = 0,
+    kComparedOnePixel = 1,
+    kComparedPixels = 2,
+    kComparedAsA = 3,
+    kComparedCalculated = 4
+};
+struct ComparedSetup {
+    QString camera;
+    QString focal;
+    int zoomFocal = 0;
+    QString aperture;
+    double distance = 8.0;
+    int cocMode = kComparedZeiss;
+
+    friend bool operator==(const ComparedSetup&, const ComparedSetup&) = default;
+};
+
 struct Configuration {
     static constexpr int kVersion = 1;
     static constexpr int kToggleCount = 5;
@@ -30,6 +50,9 @@ struct Configuration {
     // DoF coloured, 3D effect, Background, Realtime Blur, Gradient effect.
     std::array<bool, kToggleCount> toggles{true, true, true, true, true};
     DistanceUnit unit = DistanceUnit::Metres;
+    // Written only while the Compare window is open. Version 1 readers pass over members they do
+    // not know, so a file with it still opens in them.
+    std::optional<ComparedSetup> compared;
 
     friend bool operator==(const Configuration&, const Configuration&) = default;
 };

@@ -307,6 +307,15 @@ SolverReport solverReport(const PlannerSettings& s, const DistanceEntry& near, c
     return r;
 }
 
+QString blurFiguresText(double blur, double frameLongSide, double coc)
+{
+    QString text = micrometresText(blur);
+    if (frameLongSide > 0)
+        text += QStringLiteral(", ") + formatByMask(blur * 100 / frameLongSide, QStringLiteral("#.00")) +
+                QStringLiteral(" % of the frame");
+    return text + QStringLiteral(", ") + formatByMask(blur / coc, QStringLiteral("#.0")) + kTimesCoc;
+}
+
 BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background, const DistanceEntry& foreground)
 {
     BlurReport r;
@@ -323,11 +332,7 @@ BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background,
             r.errorField |= 1 << i;
         } else if (usable(s)) {
             const double b = blurDisc(s.focal, s.aperture, s.distance, at.metres);
-            text = micrometresText(b);
-            if (s.frameLongSide > 0)
-                text += QStringLiteral(", ") + formatByMask(b * 100 / s.frameLongSide, QStringLiteral("#.00")) +
-                        QStringLiteral(" % of the frame");
-            text += QStringLiteral(", ") + formatByMask(b / s.coc, QStringLiteral("#.0")) + kTimesCoc;
+            text = blurFiguresText(b, s.frameLongSide, s.coc);
         }
         r.lines << line(QLatin1String(points[i].caption), text);
     }

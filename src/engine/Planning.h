@@ -81,6 +81,11 @@ double apertureRoundedUp(double aperture);
 // equals the CoC exactly at them.
 double blurDisc(int focal, double aperture, double focus, double distance);
 
+// A blur disc of `blur` mm as the tool windows write it: in micrometres, as a share of the
+// frame's long side (left out where that is 0, unknown) and in CoCs: "34.7 µm, 0.10 % of the
+// frame, 1.2 × CoC".
+QString blurFiguresText(double blur, double frameLongSide, double coc);
+
 // --- Focus stacking -------------------------------------------------------------------------
 
 struct StackShot {

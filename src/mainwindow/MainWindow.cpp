@@ -272,11 +272,10 @@ public:
 // The camera menu at its layout width: a name longer than the box ends in "…" instead of
 // running under the arrow. The open list is as wide as its longest name. Typing finds a camera
 // by any of its names, spaces included.
-class ElidingComboBox final : public QComboBox {
+class ElidingComboBox final : public CameraBox {
 public:
-    explicit ElidingComboBox(QWidget* parent) : QComboBox(parent)
+    explicit ElidingComboBox(QWidget* parent) : CameraBox(parent)
     {
-        setModel(new CameraMenuModel(this));
         // The style opens the whole list over the box, as tall as the screen, placed from where
         // the window is on the screen. On Wayland no program knows that, and the list ran off
         // the screen: there it opens as a drop-down list of 20 rows, which fits under the box.
@@ -301,35 +300,6 @@ protected:
         option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
-
-    // Space opens the list, except while a name is being typed: there it goes on with the
-    // search, so that "Sony A7C" typed into the closed box finds the Sony A7C.
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool typing = typed_.isValid() && typed_.elapsed() <= QApplication::keyboardInputInterval();
-        const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
-        if (space && typing) {
-            typed_.start();
-            QAbstractItemView* list = view();
-            list->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
-            list->keyboardSearch(event->text());
-            const int found = list->currentIndex().row();
-            if (found != currentIndex()) {
-                setCurrentIndex(found);
-                Q_EMIT activated(found);
-                Q_EMIT textActivated(itemText(found));
-            }
-            return;
-        }
-        if (!space && !event->text().isEmpty() && event->text().front().isPrint())
-            typed_.start();
-        else
-            typed_.invalidate();
-        QComboBox::keyPressEvent(event);
-    }
-
-private:
-    QElapsedTimer typed_; // since the last key of a name being typed
 };
 
 } // namespace
@@ -1210,6 +1180,8 @@ void MainWindow::distanceEntered(double)
 }
 
 void MainWindow::useCalculatedCoC(double coc) { tavlor::useCalculatedCoC(*this, coc); }
+
+void MainWindow::chooseCocMode(int mode) { MenuCoCtype_check(*this, mode); }
 
 void MainWindow::nameDistanceSlider()
 {

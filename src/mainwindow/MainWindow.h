@@ -144,6 +144,7 @@ public:
     void distanceEntered(double metres) override;
     void useCalculatedCoC(double coc) override;
     void distanceUnitChanged() override;
+    void chooseCocMode(int mode) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "CameraSelection.h"
 #include "Canvas.h"
 #include "CocModes.h"
+#include "CompareWindow.h"
 #include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
 #include "EngineState.h"
@@ -59,6 +60,9 @@ public:
         for (std::size_t i = 0; i < t.size(); ++i)
             c.toggles[i] = t[i]->isChecked();
         c.unit = distanceUnit();
+        // The comparison is part of the work while it is open.
+        if (const CompareWindow* compare = CompareWindow::instance())
+            c.compared = compare->setupB();
         return c;
     }
 
@@ -108,6 +112,11 @@ public:
             w_.useCalculatedCoC(c.calculatedCoC);
         else
             MenuCoCtype_check(w_, c.cocMode);
+
+        // A file saved with a comparison opens with it; a file without one leaves an open
+        // Compare window as it was.
+        if (c.compared)
+            CompareWindow::showWindow(w_).setSetupB(*c.compared);
     }
 
     PrintedConfiguration printedConfiguration() const override

@@ -130,17 +130,12 @@ void applyCameraSelection(WindowFields& window, int row)
     const CameraProfile& p = profileAt(row);
     EngineModule& e = Module_engines;
 
-    e.support_CoC = p.kind == QLatin1String("argent") ? 1730 : 1442;
-    const double a = profileMillimetres(p.sensorHeightMm);
-    const double b = profileMillimetres(p.sensorWidthMm);
-    e.sensorWidth = wholePart(std::max(a, b));
-    e.sensorHeight = wholePart(std::min(a, b));
-    const double ph = leadingValue(p.pixelsHeight);
-    const double pw = leadingValue(p.pixelsWidth);
-    // A single pixel count is no pixel data: both stay 0 so that no mode divides by it.
-    const bool pixelData = ph > 0 && pw > 0;
-    e.resoWidth = pixelData ? std::max(ph, pw) : 0;
-    e.resoHeight = pixelData ? std::min(ph, pw) : 0;
+    const CocFormat f = cocFormat(p);
+    e.support_CoC = f.support;
+    e.sensorWidth = f.sensorWidth;
+    e.sensorHeight = f.sensorHeight;
+    e.resoWidth = f.resoWidth;
+    e.resoHeight = f.resoHeight;
 
     window.setCameraInfos(cameraInfosText(row));
     window.setCameraPicture(cameraPicture(Module_engines.CameraProfilesList[static_cast<std::size_t>(row)]));

@@ -211,6 +211,15 @@ def main():
              ["working f-number f/6.0", "depth of field 1.44 millimetres"]),
             ("the close-up window closed", None, ["Escape"], []),
             ("the main window once more", dial, [], []),
+            # The Compare window: B's figures said once the typing stops, and after a match the
+            # new value and what it gives. A is the main window as the rows above left it.
+            ("the Compare window by Ctrl+Shift+C", None, ["ctrl+shift+c"], ["Compare dialog", "Camera", "combo box"]),
+            ("a focal length typed into B", None, ["Tab", "ctrl+a", "3", "3"],
+             ["B focal length", "B, near 4.28 metres", "far 75.39 metres", "background blur"]),
+            ("Same depth of field by the keyboard", None, ["Tab"] * 5 + ["space"],
+             ["Same depth of field: B aperture f/1.", "near 5.83 metres", "far 13.25 metres"]),
+            ("the Compare window closed", None, ["Escape"], []),
+            ("the main window after the comparison", dial, [], []),
             ("a zoom range typed", type_focal("24-70"), [], []),
             ("Right on the zoom slider", focus(pyatspi.ROLE_SLIDER, "Focal length within the zoom range, in millimetres"),
              ["Right"], ["25 millimetres", "near 3.17 metres", "far infinity"]),

@@ -48,11 +48,16 @@ public:
         calls << QStringLiteral("camera:%1").arg(row);
         return row >= 0;
     }
+    QString focalBoxText() const override { return focalText; }
+    QString apertureBoxText() const override { return apertureText; }
+    void chooseCocMode(int mode) override { calls << QStringLiteral("cocmode:%1").arg(mode); }
 
     QWidget window;
     QLabel* label22 = nullptr;
     double limitMinimum = 400;
     int maximum = 50000;
+    QString focalText = QStringLiteral("50");
+    QString apertureText = QStringLiteral("4.5");
     QStringList calls;
     bool builtInLens = false;                // the focal-length box takes no focal length
     std::optional<std::pair<int, int>> zoom; // a zoom's range in force

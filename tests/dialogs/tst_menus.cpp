@@ -123,18 +123,20 @@ void TestMenus::menusAsBuilt_data()
                           << QStringList{"Annuler", "",        "Couper", "&Copier",
                                          "Coller",  "Effacer", "",       QStringLiteral("Tout Sélectionner")};
     QTest::newRow("tools") << "ToolsMenu"
-                           << "Tools" << QStringList{"gotohyperfocalMenu",
-                                                     "ToolsEnternewdistance",
-                                                     "Tools",
-                                                     "ToolsCocMode",
-                                                     "ToolsCalculateCoC",
-                                                     "ToolsUnitsSeparator",
-                                                     "ToolsDistancesInFeet",
-                                                     "ToolsPlanner",
-                                                     "ToolsCloseUp",
-                                                     "ToolsDocumentsSeparator",
-                                                     "ToolsDofChart",
-                                                     "ToolsHyperfocalTable"}
+                           << "Tools"
+                           << QStringList{"gotohyperfocalMenu",
+                                          "ToolsEnternewdistance",
+                                          "Tools",
+                                          "ToolsCocMode",
+                                          "ToolsCalculateCoC",
+                                          "ToolsUnitsSeparator",
+                                          "ToolsDistancesInFeet",
+                                          "ToolsPlanner",
+                                          "ToolsCloseUp",
+                                          "ToolsCompare",
+                                          "ToolsDocumentsSeparator",
+                                          "ToolsDofChart",
+                                          "ToolsHyperfocalTable"}
                            << QStringList{"Go to hyperfocal",
                                           "Set distance...",
                                           "",
@@ -144,6 +146,7 @@ void TestMenus::menusAsBuilt_data()
                                           "Distances in feet",
                                           "Planner...",
                                           "Close-up...",
+                                          "Compare...",
                                           "",
                                           "Depth-of-field chart...",
                                           "Hyperfocal table..."};
@@ -190,6 +193,7 @@ void TestMenus::shortcutsAndRoles()
         {"gotohyperfocalMenu", QKeySequence()},
         {"ToolsPlanner", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
         {"ToolsCloseUp", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {"ToolsCompare", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"OpenConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"OpenPhotoMenu", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         {"saveConfigurationMenu", QKeySequence(Qt::CTRL | Qt::Key_S)},

@@ -5,6 +5,8 @@
 #include "DofTables.h"
 
 #include <QLocale>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace tavlor;
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void csvText_data();
     void csvText();
     void configurationReadsBackAsWritten();
+    void membersOfTheComparedSetup_data();
+    void membersOfTheComparedSetup();
 };
 
 void TestDofTables::fNumbers_data()
@@ -115,11 +119,74 @@ void TestDofTables::configurationReadsBackAsWritten()
     c.calculatedCoC = 0.0147;
     c.toggles = {true, false, true, false, true};
     c.unit = DistanceUnit::Feet;
-    const QByteArray text = writeConfiguration(c);
-    const ConfigurationRead read = readConfiguration(text);
-    QVERIFY2(read.configuration, qPrintable(read.problem));
-    QCOMPARE(*read.configuration, c);
-    QCOMPARE(writeConfiguration(*read.configuration), text);
+    for (const std::optional<ComparedSetup>& compared :
+         {std::optional<ComparedSetup>(),
+          std::optional<ComparedSetup>({QStringLiteral("APS-C 23.6 x 15.7"), QStringLiteral("18-55"), 33,
+                                        QStringLiteral("3.09"), 8.264347826086956, kComparedAsA})}) {
+        c.compared = compared;
+        const QByteArray text = writeConfiguration(c);
+        QCOMPARE(text.contains("\"compared\""), compared.has_value());
+        const ConfigurationRead read = readConfiguration(text);
+        QVERIFY2(read.configuration, qPrintable(read.problem));
+        QCOMPARE(*read.configuration, c);
+        QCOMPARE(writeConfiguration(*read.configuration), text);
+    }
+}
+
+void TestDofTables::membersOfTheComparedSetup_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("problem"); // empty: the file opens
+
+    // A reader passes over what it does not know: a newer file of the same version opens.
+    QTest::newRow("unknown member") << "printedOn" << QJsonValue(QStringLiteral("A4")) << "";
+    QTest::newRow("unknown object") << "window" << QJsonValue(QJsonObject{{"x", 3}}) << "";
+    QTest::newRow("compared, not an object")
+        << "compared" << QJsonValue(3) << "The configuration's compared setup is missing or not valid.";
+    QTest::newRow("compared without camera")
+        << "compared" << QJsonValue(QJsonObject{{"focalLength", "50"}, {"zoomPosition", 0}})
+        << "The configuration's compared setup's camera is missing or not valid.";
+    const QJsonObject b{{"camera", "Full Frame 36 x 24"},
+                        {"focalLength", "70-24"},
+                        {"zoomPosition", 30},
+                        {"aperture", "4"},
+                        {"focusDistanceMetres", 8},
+                        {"cocMode", 0}};
+    QTest::newRow("compared zoom reversed") << "compared" << QJsonValue(b)
+                                            << "The configuration's compared zoom range, 70-24 mm, does not run from a "
+                                               "shorter focal length to a longer one.";
+    QJsonObject mode = b;
+    mode.insert(QStringLiteral("focalLength"), QStringLiteral("50"));
+    mode.insert(QStringLiteral("zoomPosition"), 0);
+    QTest::newRow("compared, good") << "compared" << QJsonValue(mode) << "";
+    mode.insert(QStringLiteral("aperture"), QStringLiteral("1.8e-07"));
+    QTest::newRow("compared, an f-number no lens has") << "compared" << QJsonValue(mode) << "";
+    mode.insert(QStringLiteral("cocMode"), 5);
+    QTest::newRow("compared CoC mode 5") << "compared" << QJsonValue(mode)
+                                         << "The configuration's compared setup's CoC mode is missing or not valid.";
+    mode.insert(QStringLiteral("cocMode"), 0);
+    mode.insert(QStringLiteral("aperture"), QStringLiteral("0"));
+    QTest::newRow("compared aperture 0") << "compared" << QJsonValue(mode)
+                                         << "The configuration's compared setup's aperture is missing or not valid.";
+}
+
+void TestDofTables::membersOfTheComparedSetup()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, problem);
+    Configuration c;
+    c.camera = QStringLiteral("Full Frame 36 x 24");
+    c.focal = QStringLiteral("50");
+    c.aperture = QStringLiteral("8");
+    QJsonObject o = QJsonDocument::fromJson(writeConfiguration(c)).object();
+    o.insert(member, value);
+    const ConfigurationRead read = readConfiguration(QJsonDocument(o).toJson());
+    QCOMPARE(read.problem, problem);
+    QCOMPARE(read.configuration.has_value(), problem.isEmpty());
+    if (read.configuration) // what it knows reads as written
+        QCOMPARE(read.configuration->camera, c.camera);
 }
 
 QTEST_GUILESS_MAIN(TestDofTables)

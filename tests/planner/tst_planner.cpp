@@ -4,6 +4,8 @@
 // sections, changes the window only through Apply, follows the unit, and is reached and read
 // with the keyboard and assistive technology.
 #include "ChangeAnnouncer.h"
+#include "CocModes.h"
+#include "Formatting.h"
 #include "DistanceUnits.h"
 #include "EngineState.h"
 #include "MainWindow.h"
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void applyTakesThePathsOfAPersonsInput();
     void applyRefusesAFocusOutsideTheSlider();
     void followsTheUnit();
+    void printCoc_data();
+    void printCoc();
     void keyboardAndAssistiveTechnology();
     void copyPutsTheTableOnTheClipboard();
     void emptyFocalBoxGivesNoFigures();
@@ -437,6 +441,10 @@ void TestPlanner::keyboardAndAssistiveTechnology()
                                 p->applyButton,
                                 p->box(PlannerBox::Background),
                                 p->box(PlannerBox::Foreground),
+                                p->printBoxes[0],
+                                p->printBoxes[1],
+                                p->printBoxes[2],
+                                p->useCocButton,
                                 p->box(PlannerBox::StackFrom),
                                 p->box(PlannerBox::StackTo),
                                 p->stackTable,
@@ -489,6 +497,68 @@ void TestPlanner::emptyFocalBoxGivesNoFigures()
     handled();
     QCOMPARE(p->box(PlannerBox::Nearest)->text(), QStringLiteral("5.59"));
     QCOMPARE(p->solverLines[0]->text(), QStringLiteral("Focus at: 8.0m"));
+}
+
+void TestPlanner::printCoc_data()
+{
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<QString>("viewing");
+    QTest::addColumn<QString>("eyesight");
+    QTest::addColumn<QString>("coc"); // the line, or the reason
+
+    // On 24 x 36: b = (1/5)·(250/250) = 0.2 mm; A4: E = 297/36 = 8.25, 0.2/8.25 = 0.0242 mm;
+    // 13x18 cm: E = 5, 0.04 mm.
+    QTest::newRow("A4") << "A4"
+                        << "250"
+                        << "5"
+                        << "CoC: 0.0242 mm";
+    QTest::newRow("13x18 cm") << "13x18 cm"
+                              << "250"
+                              << "5"
+                              << "CoC: 0.0400 mm";
+    // 500 mm typed, seen from 1 m by a critical viewer: (1/8)·4 = 0.5 mm over E = 13.89: 0.036 mm.
+    QTest::newRow("typed, critical, 1 m") << "500"
+                                          << "1000"
+                                          << "8"
+                                          << "CoC: 0.0360 mm";
+    QTest::newRow("no print") << "poster"
+                              << "250"
+                              << "5"
+                              << "The print's long side must be a number.";
+}
+
+void TestPlanner::printCoc()
+{
+    QFETCH(QString, print);
+    QFETCH(QString, viewing);
+    QFETCH(QString, eyesight);
+    QFETCH(QString, coc);
+    w->PopupMenu1->setCurrentIndex(w->PopupMenu1->findText(QStringLiteral("Full Frame 36 x 24")));
+    w->chooseCocMode(0);
+    Planner* p = open();
+    QVERIFY(p);
+    const QString names[] = {QStringLiteral("Print long side"), QStringLiteral("Viewing distance"),
+                             QStringLiteral("Eyesight")};
+    const QString typed[] = {print, viewing, eyesight};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(accessibleName(p->printBoxes[i]->lineEdit()), names[i]);
+        typeInto(p->printBoxes[i]->lineEdit(), typed[i]);
+    }
+    const bool good = coc.startsWith(QStringLiteral("CoC"));
+    QCOMPARE(good ? p->printLines[2]->text() : p->printReason->text(), coc);
+    QCOMPARE(p->useCocButton->isEnabled(), good);
+    QCOMPARE(p->printBoxes[0]->lineEdit()->styleSheet().isEmpty(), good);
+    if (!good)
+        return;
+    // Put in force as the CoC calculator's result: the CoC label and the menu's calculated item.
+    QTest::keyClick(p->useCocButton, Qt::Key_Space);
+    const QString mm = coc.section(QLatin1Char(' '), 1, 1);
+    QCOMPARE(Module_engines.gCoC, mm.toDouble());
+    QCOMPARE(mainWindowState.gCoC_type, 3);
+    QCOMPARE(w->Label12->text(), plainText(mm.toDouble()) + QStringLiteral("mm"));
+    QCOMPARE(calculatedCocMenuText(),
+             QStringLiteral("Calculated CoC (") + plainText(mm.toDouble()) + QStringLiteral("mm)"));
+    w->chooseCocMode(0);
 }
 
 QTEST_MAIN(TestPlanner)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CameraMenuModel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace tavlor {
@@ -34,6 +38,32 @@ QModelIndexList CameraMenuModel::match(const QModelIndex& start, int role, const
     if (hits >= 0 && found.size() > hits)
         found.resize(hits);
     return found;
+}
+
+CameraBox::CameraBox(QWidget* parent) : QComboBox(parent) { setModel(new CameraMenuModel(this)); }
+
+void CameraBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool typing = typed_.isValid() && typed_.elapsed() <= QApplication::keyboardInputInterval();
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (space && typing) {
+        typed_.start();
+        QAbstractItemView* list = view();
+        list->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        list->keyboardSearch(event->text());
+        const int found = list->currentIndex().row();
+        if (found != currentIndex()) {
+            setCurrentIndex(found);
+            Q_EMIT activated(found);
+            Q_EMIT textActivated(itemText(found));
+        }
+        return;
+    }
+    if (!space && !event->text().isEmpty() && event->text().front().isPrint())
+        typed_.start();
+    else
+        typed_.invalidate();
+    QComboBox::keyPressEvent(event);
 }
 
 } // namespace tavlor
