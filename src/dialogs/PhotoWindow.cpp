@@ -12,6 +12,7 @@
 #include "ToolWindowParts.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavlor {
 namespace {
@@ -236,7 +238,21 @@ void PhotoWindow::showPhoto(const QString& path, const PhotoFacts& facts, const 
     QStringList spokenLines;
     for (const QString& s : said)
         spokenLines << spokenLine(s);
-    answers_.set(0, spokenLines.join(QStringLiteral(", ")));
+    unsaid_ = spokenLines.join(QStringLiteral(", "));
+    sayWhenActive();
+}
+
+void PhotoWindow::sayWhenActive()
+{
+    if (!unsaid_.isEmpty() && isActiveWindow())
+        answers_.set(0, std::exchange(unsaid_, QString()));
+}
+
+void PhotoWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        sayWhenActive();
 }
 
 } // namespace tavlor

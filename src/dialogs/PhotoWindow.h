@@ -47,9 +47,19 @@ public:
     QLabel* appliedLines[4] = {}; // camera, focal length, aperture, focus distance
     QPushButton* openButton = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Says the last photo's summary once this window is the active one.
+    void sayWhenActive();
+
     DialogHost& host_;
     SpokenAnswers answers_{this};
+    // A photo's summary not yet said: the photo is read while the file dialog or the main
+    // window has the focus, and the window opens afterwards, so it waits for the activation
+    // (what a window in the background is given counts as known, and is never said).
+    QString unsaid_;
 };
 
 } // namespace tavlor

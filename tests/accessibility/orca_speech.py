@@ -9,6 +9,7 @@ row names the words a listener must hear. On failure it prints what Orca said in
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -135,6 +136,14 @@ def main():
     with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
         f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
     orca = Orca()
+    # The photo the last row opens, written by the test's own fixture writer; typed into the
+    # file dialog key by key, so its path holds only keys that need no Shift.
+    writer = os.environ.get("TAVLOR_PHOTO_FIXTURE")
+    photo_dir = "/tmp/tavlororca%d" % os.getpid()
+    photo = os.path.join(photo_dir, "dsc.jpg")
+    if writer:
+        os.makedirs(photo_dir, exist_ok=True)
+        subprocess.run([writer, photo], check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     try:
         s.start([LAUNCHER, "--launch-immediately"], env)
         reader = s.start(["orca", "--debug-file=" + orca.path], env)
@@ -247,6 +256,14 @@ def main():
              ["About Tavlor dialog", "The Tavlor developers and contributors", "depth of field calculator, v. "]),
             ("About closed", None, ["Escape"], ["Tavlor panel frame"]),
         ]
+        # Last, since a photo sets the camera, the lens and the distance: opened from the menu's
+        # shortcut by the keyboard, the Photo window says what it read and what the main window
+        # took once the photo has been read.
+        if writer:
+            rows.append(("the photo file dialog by Ctrl+Shift+O", None, ["ctrl+shift+o"], ["Open photo dialog"]))
+            rows.append(("a photo's path typed into the file dialog", None, list(photo) + ["Return"],
+                         ["Photo: dsc.jpg dialog", "File dsc.jpg, Camera SONY ILCE-7M3", "Camera Sony A7 III / A7C",
+                          "Focal length 85 millimetres", "Aperture f/1.8", "Focus distance 10.5 feet"]))
         for what, start, keys, words in rows:
             if newer_orca:
                 words = NEWER_ORCA_WORDS.get(what, words)
@@ -270,6 +287,8 @@ def main():
         return 1
     finally:
         s.close()
+        if os.path.isdir(photo_dir):
+            shutil.rmtree(photo_dir, ignore_errors=True)
 
 
 if __name__ == "__main__":

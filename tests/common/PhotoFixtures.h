@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <string>
@@ -35,9 +36,21 @@ inline bool writePhoto(const QString& path, const PhotoTags& tags, const QImage&
         for (const auto& [key, text] : tags) {
             const Exiv2::ExifKey k(key.toStdString());
             auto value = Exiv2::Value::create(k.defaultTypeId());
-            if (value->read(text.toStdString()) != 0)
+            if (value->read(text.toStdString()) == 0) {
+                exif.add(k, value.get());
+                continue;
+            }
+            // exiv2 0.28 reads an unsigned rational's text as signed numbers and refuses
+            // 4294967295/1, the infinity cameras record: such a value is made from its numbers.
+            const QStringList parts = text.split(QLatin1Char('/'));
+            bool numerator = false;
+            bool denominator = false;
+            Exiv2::URationalValue rational;
+            if (k.defaultTypeId() == Exiv2::unsignedRational && parts.size() == 2)
+                rational.value_.emplace_back(parts[0].toUInt(&numerator), parts[1].toUInt(&denominator));
+            if (!numerator || !denominator)
                 return false;
-            exif.add(k, value.get());
+            exif.add(k, &rational);
         }
         if (!thumbnail.isEmpty()) {
             QByteArray jpeg;
