@@ -13,6 +13,7 @@ packages=(
     libmpg123-dev                                # decodes the click
     libpulse-dev                                 # asks the sound server, in a bounded time, whether it answers
     fonts-liberation2                            # the interface font; offscreen text needs one
+    qt6-l10n-tools qt6-translations-l10n         # Qt Linguist's lupdate and lrelease; Qt's own dialogs in French and German
     libexiv2-dev                                 # reads the camera, lens settings and focus distance a photo records
     libbenchmark-dev                             # the benchmarks in bench/
     libxtst-dev openbox                          # bench_window's drags through the X server, under a window manager

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "EngineState.h"
 #include "FileRoute.h"
+#include "Languages.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "SplashWindow.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     resetEngineState();
 
     QApplication app(argc, argv);
+    // The desktop's language, before any text is made: menus, windows and Qt's own dialogs.
+    installTranslations(desktopLanguage());
     // The pictures are decoded on the side while the rest of start-up runs.
     decodeStartupPicturesAhead();
     QApplication::setApplicationName(QStringLiteral("Tavlor"));
