@@ -45,7 +45,7 @@
         <location filename="../src/photo/PhotoPlan.cpp" line="+43"/>
         <source>its 35 mm equivalent focal length</source>
         <extracomment>What gave a photo&apos;s crop factor: &quot;the crop factor of 1.5 given by its 35 mm equivalent focal length&quot;</extracomment>
-        <translation>ihrer Kleinbild-äquivalenten Brennweite</translation>
+        <translation>ihrer kleinbildäquivalenten Brennweite</translation>
     </message>
     <message>
         <location line="+9"/>

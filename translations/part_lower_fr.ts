@@ -112,7 +112,7 @@
         <location line="+21"/>
         <location line="+33"/>
         <source>recorded as 0 (unknown)</source>
-        <translation>valeur enregistrée : 0 (inconnue)</translation>
+        <translation>valeur 0 enregistrée (inconnue)</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -122,13 +122,13 @@
     <message>
         <location line="+30"/>
         <source>recorded as infinity</source>
-        <translation>valeur enregistrée : l’infini</translation>
+        <translation>valeur infinie enregistrée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>recorded as “%1”, which is no distance</source>
         <extracomment>%1 is the text the camera wrote in place of a focus distance</extracomment>
-        <translation>valeur enregistrée : « %1 », qui n’est pas une distance</translation>
+        <translation>« %1 » enregistré, ce qui n’est pas une distance</translation>
     </message>
     <message>
         <location line="+89"/>

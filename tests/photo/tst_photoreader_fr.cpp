@@ -35,7 +35,7 @@ private Q_SLOTS:
         QCOMPARE(facts.problem, QString());
         // The standard tag's own name replaces the general "Exif data" in the translated text too.
         QCOMPARE(facts.focal.source, QStringLiteral("la focale Exif"));
-        QCOMPARE(facts.aperture.absent, QStringLiteral("valeur enregistrée : 0 (inconnue)"));
+        QCOMPARE(facts.aperture.absent, QStringLiteral("valeur 0 enregistrée (inconnue)"));
         QCOMPARE(facts.aperture.source, QStringLiteral("le nombre d\u2019ouverture Exif"));
         for (const PhotoFigure* f : {&facts.focal35, &facts.distance, &facts.sensorWidth, &facts.sensorHeight}) {
             QCOMPARE(f->absent, QStringLiteral("cet appareil ne l\u2019enregistre pas"));
