@@ -6,6 +6,8 @@
 #include "Formulas.h"
 #include "RecordedCameras.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace tavlor {
@@ -37,7 +39,8 @@ std::optional<double> cropFactor(const PhotoFacts& facts, QString* how)
         const double crop = *facts.focal35.value / *facts.focal.value;
         if (crop >= 0.2 && crop <= 20) {
             if (how)
-                *how = QStringLiteral("its 35 mm equivalent focal length");
+                //: What gave a photo's crop factor: "the crop factor of 1.5 given by its 35 mm equivalent focal length"
+                *how = QCoreApplication::translate("PhotoPlan", "its 35 mm equivalent focal length");
             return crop;
         }
     }
@@ -46,7 +49,7 @@ std::optional<double> cropFactor(const PhotoFacts& facts, QString* how)
         const double crop =
             facts.sensorHeight.value ? kFullFrameDiagonal / std::hypot(w, *facts.sensorHeight.value) : 36 / w;
         if (how)
-            *how = QStringLiteral("its focal-plane resolution");
+            *how = QCoreApplication::translate("PhotoPlan", "its focal-plane resolution");
         return crop;
     }
     return std::nullopt;
@@ -56,28 +59,38 @@ PhotoPlan photoPlan(const PhotoFacts& facts)
 {
     PhotoPlan plan;
     plan.camera = cameraName(facts.make, facts.model);
-    const QString named = plan.camera.isEmpty()
-                              ? QStringLiteral("The file names no camera")
-                              : QStringLiteral("The file names the camera \u201C%1\u201D").arg(plan.camera);
     plan.cameraRow = profileRowForRecordedModel(facts.make, facts.model);
     if (plan.cameraRow >= 0) {
-        plan.cameraLine =
-            QStringLiteral("Camera: %1, the \u201C%2\u201D row").arg(plan.camera, rowName(plan.cameraRow));
+        //: %1 is the camera a photo names, %2 the camera menu's row chosen for it
+        plan.cameraLine = QCoreApplication::translate("PhotoPlan", "Camera: %1, the \u201C%2\u201D row")
+                              .arg(plan.camera, rowName(plan.cameraRow));
     } else {
         QString how;
         plan.crop = cropFactor(facts, &how);
         plan.cameraRow = plan.crop ? sensorRowForCrop(*plan.crop) : -1;
-        const QString listed = plan.camera.isEmpty() ? named : named + QStringLiteral(", which is not in the list");
-        if (plan.cameraRow >= 0) {
-            plan.cameraNote = QStringLiteral("%1: the \u201C%2\u201D format, the closest to the crop factor of %3 "
-                                             "given by %4, is used instead.")
-                                  .arg(listed, rowName(plan.cameraRow), significant(*plan.crop), how);
-        } else {
-            plan.cameraNote = QStringLiteral("%1, and it gives nothing to tell the size of its sensor by: the "
-                                             "camera was left as it was.")
-                                  .arg(listed);
+        QString listed = QCoreApplication::translate("PhotoPlan", "The file names no camera");
+        if (!plan.camera.isEmpty()) {
+            //: %1 is the camera named in a photo, which has no row in the camera menu
+            listed = QCoreApplication::translate("PhotoPlan",
+                                                 "The file names the camera \u201C%1\u201D, which is not in the list")
+                         .arg(plan.camera);
         }
-        plan.cameraLine = QStringLiteral("Camera: ") + plan.cameraNote;
+        if (plan.cameraRow >= 0) {
+            //: %1 says which camera the photo names, %2 is a sensor format's row in the camera menu, %3 a
+            //: crop factor, %4 what gave it ("its focal-plane resolution")
+            plan.cameraNote =
+                QCoreApplication::translate("PhotoPlan", "%1: the \u201C%2\u201D format, the closest to the crop "
+                                                         "factor of %3 given by %4, is used instead.")
+                    .arg(listed, rowName(plan.cameraRow), significant(*plan.crop), how);
+        } else {
+            //: %1 says which camera the photo names
+            plan.cameraNote =
+                QCoreApplication::translate("PhotoPlan", "%1, and it gives nothing to tell the size of its sensor "
+                                                         "by: the camera was left as it was.")
+                    .arg(listed);
+        }
+        //: %1 is a sentence on the camera the photo names and the row used in its place
+        plan.cameraLine = QCoreApplication::translate("PhotoPlan", "Camera: %1").arg(plan.cameraNote);
     }
     if (facts.focal.value)
         plan.focal = std::max(1, int(std::lround(*facts.focal.value)));

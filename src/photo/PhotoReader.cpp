@@ -8,6 +8,7 @@
 #include "UserFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTransform>
@@ -70,6 +71,12 @@ QString printed(const Exiv2::Exifdatum& d, const Exiv2::ExifData& exif)
     return guarded([&] { return trimmed(d.print(&exif)); }, QString());
 }
 
+QString exifData()
+{
+    //: Where a value was read in a photo: "Focal length: 50 mm, from the Exif data"
+    return QCoreApplication::translate("PhotoReader", "the Exif data");
+}
+
 // "the Canon maker note" for a maker's group of tags, "the Exif data" for the standard ones.
 QString sourceOf(const std::string& key)
 {
@@ -81,23 +88,37 @@ QString sourceOf(const std::string& key)
     };
     for (const auto& [prefix, maker] : makers)
         if (key.rfind(prefix, 0) == 0)
-            return QStringLiteral("the %1 maker note").arg(QLatin1String(maker));
-    return QStringLiteral("the Exif data");
+            //: Where a value was read in a photo; %1 is the camera's maker: "from the Canon maker note"
+            return QCoreApplication::translate("PhotoReader", "the %1 maker note").arg(QLatin1String(maker));
+    return exifData();
 }
 
-QString notRecorded() { return QStringLiteral("not recorded by this camera"); }
+QString notRecorded()
+{
+    //: Why a photo gives no value: "Focal length: not recorded by this camera"
+    return QCoreApplication::translate("PhotoReader", "not recorded by this camera");
+}
+
+// A value the file does not hold was read nowhere: it carries no source, and its line says only
+// that the camera did not record it.
+void setNotRecorded(PhotoFigure& f)
+{
+    f.absent = notRecorded();
+    f.source.clear();
+}
 
 PhotoFigure positiveFigure(const Exiv2::Exifdatum* d, const QString& source, const QString& unit)
 {
     PhotoFigure f;
     f.source = source;
     if (!d) {
-        f.absent = notRecorded();
+        setNotRecorded(f);
         return f;
     }
     const double v = number(*d);
     if (!(v > 0) || !std::isfinite(v) || v > 1e5) {
-        f.absent = v == 0 ? QStringLiteral("recorded as 0 (unknown)") : QStringLiteral("recorded as an unusable value");
+        f.absent = v == 0 ? QCoreApplication::translate("PhotoReader", "recorded as 0 (unknown)")
+                          : QCoreApplication::translate("PhotoReader", "recorded as an unusable value");
         return f;
     }
     f.value = v;
@@ -127,11 +148,13 @@ PhotoFigure distanceFrom(const Exiv2::Exifdatum& d, const Exiv2::ExifData& exif)
     if (d.key() == "Exif.CanonSi.SubjectDistance" && m == 65.53)
         m = HUGE_VAL;
     if (m == HUGE_VAL)
-        f.absent = QStringLiteral("recorded as infinity");
+        f.absent = QCoreApplication::translate("PhotoReader", "recorded as infinity");
     else if (m == 0 || text.compare(QLatin1String("Unknown"), Qt::CaseInsensitive) == 0)
-        f.absent = QStringLiteral("recorded as 0 (unknown)");
+        f.absent = QCoreApplication::translate("PhotoReader", "recorded as 0 (unknown)");
     else if (!(m > 0) || m > 1e6)
-        f.absent = QStringLiteral("recorded as \u201C%1\u201D, which is no distance").arg(text.left(40));
+        //: %1 is the text the camera wrote in place of a focus distance
+        f.absent = QCoreApplication::translate("PhotoReader", "recorded as \u201C%1\u201D, which is no distance")
+                       .arg(text.left(40));
     else {
         f.value = m;
         f.text = significant(m) + QStringLiteral(" m");
@@ -183,7 +206,7 @@ void readDistance(const Exiv2::ExifData& exif, PhotoFacts& facts)
     if (!facts.distance.value) {
         facts.distance = first;
         if (facts.distance.absent.isEmpty())
-            facts.distance.absent = notRecorded();
+            setNotRecorded(facts.distance);
     }
 }
 
@@ -218,7 +241,8 @@ std::pair<int, int> recordedSize(const Exiv2::ExifData& exif)
 // count would give a sensor of the wrong size. A raw file gives its main image's size.
 void readSensor(const Exiv2::ExifData& exif, int fileWidth, int fileHeight, PhotoFacts& facts)
 {
-    const QString source = QStringLiteral("the focal-plane resolution");
+    //: Where the sensor's size was read in a photo: "Sensor: 23.5 x 15.6 mm, from the focal-plane resolution"
+    const QString source = QCoreApplication::translate("PhotoReader", "the focal-plane resolution");
     facts.sensorWidth.source = facts.sensorHeight.source = source;
     const Exiv2::Exifdatum* xr = find(exif, "Exif.Photo.FocalPlaneXResolution");
     const Exiv2::Exifdatum* yr = find(exif, "Exif.Photo.FocalPlaneYResolution");
@@ -229,18 +253,24 @@ void readSensor(const Exiv2::ExifData& exif, int fileWidth, int fileHeight, Phot
         unit = find(exif, "Exif.Image.FocalPlaneResolutionUnit");
     }
     const auto refuse = [&facts](const QString& why) { facts.sensorWidth.absent = facts.sensorHeight.absent = why; };
-    if (!xr)
-        return refuse(notRecorded());
+    if (!xr) {
+        setNotRecorded(facts.sensorWidth);
+        setNotRecorded(facts.sensorHeight);
+        return;
+    }
     const int u = unit ? integerOf(unit) : 2;
     const double mmPerUnit = u == 2 ? 25.4 : u == 3 ? 10 : u == 4 ? 1 : u == 5 ? 0.001 : 0;
     const int exifWidth = integerOf(find(exif, "Exif.Photo.PixelXDimension"));
     const int exifHeight = integerOf(find(exif, "Exif.Photo.PixelYDimension"));
     const auto [w, h] = exifWidth > 0 && exifHeight > 0 ? std::pair(exifWidth, exifHeight) : recordedSize(exif);
     if (w <= 0 || mmPerUnit == 0)
-        return refuse(QStringLiteral("recorded without the units or the size it needs"));
+        //: Said of the focal-plane resolution, which gives the sensor's size
+        return refuse(QCoreApplication::translate("PhotoReader", "recorded without the units or the size it needs"));
     const bool sameSize = (fileWidth == w && fileHeight == h) || (fileWidth == h && fileHeight == w);
     if (exifWidth > 0 && fileWidth > 0 && !sameSize)
-        return refuse(QStringLiteral("not used: the file is %1 x %2 pixels, the camera's image %3 x %4")
+        //: Said of the focal-plane resolution: the photo was resized or cropped
+        return refuse(QCoreApplication::translate("PhotoReader",
+                                                  "not used: the file is %1 x %2 pixels, the camera's image %3 x %4")
                           .arg(fileWidth)
                           .arg(fileHeight)
                           .arg(w)
@@ -250,14 +280,15 @@ void readSensor(const Exiv2::ExifData& exif, int fileWidth, int fileHeight, Phot
     const double width = xres > 0 ? w / xres * mmPerUnit : 0;
     const double height = yres > 0 && h > 0 ? h / yres * mmPerUnit : 0;
     if (!(width >= 1 && width <= 100))
-        return refuse(QStringLiteral("recorded with a resolution that gives no sensor size"));
+        return refuse(
+            QCoreApplication::translate("PhotoReader", "recorded with a resolution that gives no sensor size"));
     facts.sensorWidth.value = width;
     facts.sensorWidth.text = significant(width) + QStringLiteral(" mm");
     if (height >= 1 && height <= 100) {
         facts.sensorHeight.value = height;
         facts.sensorHeight.text = significant(height) + QStringLiteral(" mm");
     } else
-        facts.sensorHeight.absent = notRecorded();
+        setNotRecorded(facts.sensorHeight);
 }
 
 QImage oriented(QImage image, const Exiv2::ExifData& exif)
@@ -353,12 +384,15 @@ PhotoFacts readPhoto(const char* bytes, std::size_t size, bool withPreview)
         },
         exiv::ImagePtr());
     if (!image.get()) {
-        facts.problem = QStringLiteral("it is not a photo Tavlor can read, or it is damaged");
+        //: Why a file could not be opened as a photo: "“x.jpg” could not be opened: it is ..."
+        facts.problem =
+            QCoreApplication::translate("PhotoReader", "it is not a photo Tavlor can read, or it is damaged");
         return facts;
     }
     const Exiv2::ExifData& exif = image->exifData();
     if (exif.empty()) {
-        facts.problem = QStringLiteral("it records no camera settings (it holds no Exif data)");
+        facts.problem =
+            QCoreApplication::translate("PhotoReader", "it records no camera settings (it holds no Exif data)");
         return facts;
     }
     facts.pixelWidth = guarded([&] { return image->pixelWidth(); }, 0);
@@ -392,20 +426,21 @@ PhotoFacts readPhoto(const char* bytes, std::size_t size, bool withPreview)
     };
     const Exiv2::Exifdatum* focal = easy(Exiv2::focalLength);
     facts.focal = positiveFigure(focal, focal ? sourceOf(focal->key()) : QString(), QStringLiteral(" mm"));
-    if (focal && facts.focal.source == QLatin1String("the Exif data"))
-        facts.focal.source = QStringLiteral("the Exif focal length");
+    if (focal && facts.focal.source == exifData())
+        //: Where a value was read in a photo: "Focal length: 50 mm, from the Exif focal length"
+        facts.focal.source = QCoreApplication::translate("PhotoReader", "the Exif focal length");
 
     const Exiv2::Exifdatum* fnumber = easy(Exiv2::fNumber);
     facts.aperture = positiveFigure(fnumber, fnumber ? sourceOf(fnumber->key()) : QString(), QString());
-    if (fnumber && facts.aperture.source == QLatin1String("the Exif data"))
-        facts.aperture.source = QStringLiteral("the Exif f-number");
+    if (fnumber && facts.aperture.source == exifData())
+        facts.aperture.source = QCoreApplication::translate("PhotoReader", "the Exif f-number");
     if (!facts.aperture.value) {
         // The APEX aperture value: f-number = 2^(value / 2).
         if (const Exiv2::Exifdatum* av = easy(Exiv2::apertureValue)) {
             const double v = number(*av);
             if (std::isfinite(v) && v > -2 && v < 20) {
                 facts.aperture.value = aRound(std::pow(2.0, v / 2), 1);
-                facts.aperture.source = QStringLiteral("the Exif aperture value");
+                facts.aperture.source = QCoreApplication::translate("PhotoReader", "the Exif aperture value");
                 facts.aperture.absent.clear();
             }
         }
@@ -413,8 +448,9 @@ PhotoFacts readPhoto(const char* bytes, std::size_t size, bool withPreview)
     if (facts.aperture.value)
         facts.aperture.text = QStringLiteral("f/") + plainText(aRound(*facts.aperture.value, 1));
 
-    facts.focal35 = positiveFigure(find(exif, "Exif.Photo.FocalLengthIn35mmFilm"),
-                                   QStringLiteral("the Exif 35 mm equivalent"), QStringLiteral(" mm"));
+    facts.focal35 =
+        positiveFigure(find(exif, "Exif.Photo.FocalLengthIn35mmFilm"),
+                       QCoreApplication::translate("PhotoReader", "the Exif 35 mm equivalent"), QStringLiteral(" mm"));
     readDistance(exif, facts);
     readSensor(exif, facts.pixelWidth, facts.pixelHeight, facts);
     if (withPreview)
@@ -427,7 +463,9 @@ PhotoFacts readPhotoFile(const QString& path)
     // Read whole into memory and parsed from there: the library never opens the path itself (a
     // pipe put in the file's place would stop it for good), and a file cut short while it is read
     // gives a short read, where a mapping of it would kill the program on the first missing page.
-    const FileRead read = readWholeFile(path, kLargestPhoto, QStringLiteral("a photo Tavlor reads"));
+    //: The kind of file in "it holds 300 MB, and a photo Tavlor reads holds at most 200 MB"
+    const FileRead read =
+        readWholeFile(path, kLargestPhoto, QCoreApplication::translate("PhotoReader", "a photo Tavlor reads"));
     if (!read.bytes) {
         PhotoFacts facts;
         facts.problem = read.problem;

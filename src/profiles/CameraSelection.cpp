@@ -7,6 +7,8 @@
 #include "Formulas.h"
 #include "WindowFields.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -104,22 +106,32 @@ QString cameraInfosText(int row)
     const CameraProfile& p = profileAt(row);
     const EngineModule& e = Module_engines;
     const QChar nl = QLatin1Char('\n');
-    QString text = QStringLiteral("Model : ") + p.modelName + nl;
-    text += QStringLiteral("Format : ") + QString::number(e.sensorHeight) + QStringLiteral(" x ") +
-            QString::number(e.sensorWidth) + QStringLiteral(" mm") + nl;
+    //: The camera's name in the camera panel
+    QString text = QCoreApplication::translate("CameraSelection", "Model : %1").arg(p.modelName) + nl;
+    //: The sensor's sides in the camera panel
+    text += QCoreApplication::translate("CameraSelection", "Format : %1 x %2 mm")
+                .arg(QString::number(e.sensorHeight), QString::number(e.sensorWidth)) +
+            nl;
+    //: The number of pixels in the camera panel: "24.00MP", or "--" when the profile gives none
+    const QString pixels = QCoreApplication::translate("CameraSelection", "Pixels Size : %1");
+    //: The image's size in pixels in the camera panel ("6000 x 4000 pixels"), or "--"
+    const QString definition = QCoreApplication::translate("CameraSelection", "Definition : %1");
+    //: The pitch of the sensor's photosites in the camera panel ("3.92µm ≈ 3.92µm"), or "--"
+    const QString photosites = QCoreApplication::translate("CameraSelection", "Photosites : %1");
+    const QString none = QStringLiteral("--");
     if (e.resoHeight == 0 || e.resoWidth == 0) {
-        text += QStringLiteral("Pixels Size : --") + nl + QStringLiteral("Definition : --") + nl +
-                QStringLiteral("Photosites : --") + nl;
+        text += pixels.arg(none) + nl + definition.arg(none) + nl + photosites.arg(none) + nl;
         return text;
     }
-    text += QStringLiteral("Pixels Size : ") + sensorSize(wholePart(e.resoHeight), wholePart(e.resoWidth)) + nl;
-    text += QStringLiteral("Definition : ") + plainText(e.resoHeight) + QStringLiteral(" x ") + plainText(e.resoWidth) +
-            QStringLiteral(" pixels") + nl;
+    text += pixels.arg(sensorSize(wholePart(e.resoHeight), wholePart(e.resoWidth))) + nl;
+    text += definition.arg(QCoreApplication::translate("CameraSelection", "%1 x %2 pixels")
+                               .arg(plainText(e.resoHeight), plainText(e.resoWidth))) +
+            nl;
     // The pitch comes from the exact sides: whole millimetres would be up to a quarter off on
     // small sensors.
     const double h = profileMillimetres(p.sensorHeightMm);
     const double w = profileMillimetres(p.sensorWidthMm);
-    text += QStringLiteral("Photosites : ") + photositeSize(h, w, e.resoHeight, e.resoWidth) + nl;
+    text += photosites.arg(photositeSize(h, w, e.resoHeight, e.resoWidth)) + nl;
     return text;
 }
 

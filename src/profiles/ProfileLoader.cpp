@@ -145,14 +145,15 @@ bool anyProfileRead()
 void reportMissingDataFolder()
 {
     feedback().beep();
-    feedback().message(QStringLiteral("Profiles folder is missing. Please, re-install the software."));
+    feedback().message(
+        QCoreApplication::translate("ProfileLoader", "Profiles folder is missing. Please, re-install the software."));
     feedback().quit();
 }
 
 void reportUnformedDataFolder()
 {
     // Nothing to read: the table stays empty.
-    feedback().message(QStringLiteral("Unknown error [resources folder]"));
+    feedback().message(QCoreApplication::translate("ProfileLoader", "Unknown error [resources folder]"));
 }
 
 } // namespace
@@ -212,16 +213,26 @@ QString profileLoadReport()
     };
     QStringList parts;
     if (p.noProfile)
-        parts << QStringLiteral("No camera profile could be read.");
-    if (!p.unreadable.isEmpty())
-        parts << naming(p.unreadable, QStringLiteral("This profile file cannot be read: "),
-                        QStringLiteral("These %1 profile files cannot be read: "));
+        parts << QCoreApplication::translate("ProfileLoader", "No camera profile could be read.");
+    if (!p.unreadable.isEmpty()) {
+        //: Followed by the names of the files
+        const QString one = QCoreApplication::translate("ProfileLoader", "This profile file cannot be read: ");
+        //: %1 is the number of files (two or more), followed by their names
+        const QString many = QCoreApplication::translate("ProfileLoader", "These %1 profile files cannot be read: ");
+        parts << naming(p.unreadable, one, many);
+    }
     if (p.noProfile || !p.unreadable.isEmpty())
-        parts << QStringLiteral("Please, re-install the software.");
-    if (!p.leftOut.isEmpty())
-        parts << QStringLiteral("The camera menu has room for %1 entries; ").arg(EngineModule::kProfileRows) +
-                     naming(p.leftOut, QStringLiteral("this profile did not fit: "),
-                            QStringLiteral("these %1 profiles did not fit: "));
+        parts << QCoreApplication::translate("ProfileLoader", "Please, re-install the software.");
+    if (!p.leftOut.isEmpty()) {
+        //: Followed by the names of the files
+        const QString one = QCoreApplication::translate("ProfileLoader", "this profile did not fit: ");
+        //: %1 is the number of files (two or more), followed by their names
+        const QString many = QCoreApplication::translate("ProfileLoader", "these %1 profiles did not fit: ");
+        //: %1 is the number of rows of the camera menu; %2 says which profile files were left out
+        parts << QCoreApplication::translate("ProfileLoader", "The camera menu has room for %1 entries; %2")
+                     .arg(EngineModule::kProfileRows)
+                     .arg(naming(p.leftOut, one, many));
+    }
     return parts.join(QStringLiteral("\n\n"));
 }
 

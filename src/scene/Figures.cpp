@@ -7,6 +7,7 @@
 #include "PictureOps.h"
 #include "SceneStages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -133,7 +134,10 @@ QString drawConeAndRealFrame(QImage& scene, const PassContext& c, const CameraPr
     coneLine(p, lineEnd(dH));
     coneLine(p, lineEnd(-dH));
 
-    return QStringLiteral("Real frame : ") + distanceText(e.BC_1) + QStringLiteral(" x ") + distanceText(e.BC_2);
+    // The window reads the value back after the first colon: the caption holds none.
+    //: The width and height the camera frames at the focus distance: "Real frame : 2.4m x 3.6m".
+    //: Keep one colon, after the caption: the text after it is read back as the value.
+    return QCoreApplication::translate("Scene", "Real frame : %1 x %2").arg(distanceText(e.BC_1), distanceText(e.BC_2));
 }
 
 void drawSubject(QImage& scene, const PassContext& c)

@@ -8,6 +8,7 @@
 #include "PictureMask.h"
 #include "PictureOps.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -73,7 +74,8 @@ std::optional<QImage> refreshViseur(QSize canvas, double devicePixelRatio)
         pictures::scratchPicture(pictures::ViewfinderWork, canvas, QImage::Format_ARGB32_Premultiplied, dpr);
     if (picture.isNull()) {
         feedback().beep();
-        feedback().message(QStringLiteral("Error Camera Eyes"));
+        //: The viewfinder's preview could not be drawn (no memory for its picture)
+        feedback().message(QCoreApplication::translate("Viewfinder", "Error Camera Eyes"));
         return std::nullopt;
     }
     // The second pass of a drag movement asks for the same preview again: hand out the same
