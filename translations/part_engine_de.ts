@@ -536,6 +536,15 @@
     </message>
 </context>
 <context>
+    <name>EngineState</name>
+    <message>
+        <location filename="../src/engine/EngineState.cpp" line="+18"/>
+        <source>A propos de Tavlor...</source>
+        <extracomment>the menu item that opens the About box</extracomment>
+        <translation>Über Tavlor...</translation>
+    </message>
+</context>
+<context>
     <name>Planning</name>
     <message>
         <location filename="../src/engine/Planning.cpp" line="+28"/>
