@@ -691,12 +691,11 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+62"/>
         <source>Focus at</source>
         <translation>Fokus auf</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+1"/>
         <source>Aperture needed</source>
         <translation>Benötigte Blende</translation>
     </message>
@@ -749,19 +748,28 @@
         <translation>Vordergrundunschärfe</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Shot</source>
+        <comment>stack table column</comment>
         <extracomment>the stack table&apos;s columns: the number of a picture of the stack, where it is focused, its limits</extracomment>
         <translation>Aufnahme</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Focus at</source>
+        <comment>stack table column</comment>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Near limit</source>
+        <comment>stack table column</comment>
         <translation>Nahgrenze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Far limit</source>
+        <comment>stack table column</comment>
         <translation>Ferngrenze</translation>
     </message>
     <message>

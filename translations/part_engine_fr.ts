@@ -691,12 +691,11 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+62"/>
         <source>Focus at</source>
         <translation>Mise au point à</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+1"/>
         <source>Aperture needed</source>
         <translation>Ouverture nécessaire</translation>
     </message>
@@ -749,20 +748,29 @@
         <translation>Flou de premier plan</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Shot</source>
+        <comment>stack table column</comment>
         <extracomment>the stack table&apos;s columns: the number of a picture of the stack, where it is focused, its limits</extracomment>
         <translation>Vue</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Focus at</source>
+        <comment>stack table column</comment>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Near limit</source>
-        <translation>Limite proche</translation>
+        <comment>stack table column</comment>
+        <translation>Net dès</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Far limit</source>
-        <translation>Limite lointaine</translation>
+        <comment>stack table column</comment>
+        <translation>Net jusqu&apos;à</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -365,10 +365,12 @@ BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background,
 StackReport stackReport(const PlannerSettings& s, const DistanceEntry& from, const DistanceEntry& to)
 {
     StackReport r;
+    // The table's columns are narrow: their own entries, so that a translation can be shorter.
     //: the stack table's columns: the number of a picture of the stack, where it is focused, its limits
-    r.header << QCoreApplication::translate("Planning", "Shot") << QCoreApplication::translate("Planning", "Focus at")
-             << QCoreApplication::translate("Planning", "Near limit")
-             << QCoreApplication::translate("Planning", "Far limit");
+    r.header << QCoreApplication::translate("Planning", "Shot", "stack table column")
+             << QCoreApplication::translate("Planning", "Focus at", "stack table column")
+             << QCoreApplication::translate("Planning", "Near limit", "stack table column")
+             << QCoreApplication::translate("Planning", "Far limit", "stack table column");
     const double H = hyperfocale(s.focal, s.aperture, s.coc);
     if (!usable(s))
         r.error = unworkableSettingsText();
