@@ -818,7 +818,7 @@
         <location line="+18"/>
         <source>its diagonal</source>
         <extracomment>a viewing distance: the print seen from as far as its diagonal</extracomment>
-        <translation>seine Diagonale</translation>
+        <translation>Diagonale des Abzugs</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1031,7 +1031,7 @@
         <location line="+2"/>
         <source>times the CoC</source>
         <extracomment>spoken for &quot;× CoC&quot; after a figure: &quot;1.2 times the CoC&quot; (the circle of confusion)</extracomment>
-        <translation>mal den Zerstreuungskreis</translation>
+        <translation>mal so groß wie der Zerstreuungskreis</translation>
     </message>
     <message>
         <location line="+2"/>

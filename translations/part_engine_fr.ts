@@ -818,7 +818,7 @@
         <location line="+18"/>
         <source>its diagonal</source>
         <extracomment>a viewing distance: the print seen from as far as its diagonal</extracomment>
-        <translation>sa diagonale</translation>
+        <translation>la diagonale du tirage</translation>
     </message>
     <message>
         <location line="+22"/>
