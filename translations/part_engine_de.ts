@@ -512,7 +512,7 @@
     <message>
         <location line="+15"/>
         <source>This configuration was written by a newer Tavlor (format version %1); this one reads version %2.</source>
-        <translation>Diese Konfiguration stammt von einer neueren Tavlor-Version (Formatversion %1); diese liest Version %2.</translation>
+        <translation>Diese Konfiguration stammt von einer neueren Tavlor-Version (Formatversion %1); diese Version liest Formatversion %2.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@
     <message>
         <location line="+28"/>
         <source>No figures at these settings: they need a focal length of %1 to %2 mm, an aperture of f/0.6 to f/256 and a CoC of %3 to %4 mm.</source>
-        <translation>Keine Werte bei diesen Einstellungen: Sie erfordern eine Brennweite von %1 bis %2 mm, eine Blende von f/0,6 bis f/256 und einen CoC von %3 bis %4 mm.</translation>
+        <translation>Keine Werte bei diesen Einstellungen: Nötig sind eine Brennweite von %1 bis %2 mm, eine Blende von f/0,6 bis f/256 und ein CoC von %3 bis %4 mm.</translation>
     </message>
     <message>
         <location line="+105"/>
