@@ -6,6 +6,8 @@
 #include "Formatting.h"
 #include "Formulas.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -133,13 +135,17 @@ void runPass(CalculationFields& fields)
                       texts.angleTag({double(f), diagonal, h, w}, [&] { return angleHelpTag(f, diagonal, h, w); }));
 
     const double crop = Equivalent2436(*profile);
-    fields.setText(L::factorCrop,
-                   texts.crop({crop}, [&] { return QStringLiteral("Crop Factor : x") + plainText(crop); }));
+    fields.setText(L::factorCrop, texts.crop({crop}, [&] {
+        //: %1 is the crop factor, "1.5"; a screen reader drops the caption before the colon (letters and dots only)
+        return QCoreApplication::translate("Calculation", "Crop Factor : x%1").arg(plainText(crop));
+    }));
     fields.setText(L::factorFocale, texts.equivalent({crop, double(f)}, [&] {
-        return QStringLiteral("Equ.: ") + equivalentFocalText(crop, f);
+        //: short for the 35 mm equivalent focal length; %1 is "±50mm"
+        return QCoreApplication::translate("Calculation", "Equ.: %1").arg(equivalentFocalText(crop, f));
     }));
     fields.setHelpTag(L::factorFocale, texts.equivalentTag({crop, double(f)}, [&] {
-        return QStringLiteral("Equ.: ") + formatString(crop * f, QStringLiteral("#.##")) + QStringLiteral("mm");
+        return QCoreApplication::translate("Calculation", "Equ.: %1")
+            .arg(formatString(crop * f, QStringLiteral("#.##")) + QStringLiteral("mm"));
     }));
 
     fields.setDistanceSliderRange(50 * e.gSliderScale, 0, 0.4 * e.gSliderScale);

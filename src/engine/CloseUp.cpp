@@ -6,6 +6,8 @@
 #include "EngineState.h"
 #include "Formatting.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,12 @@ namespace {
 
 const QString kTimesCoc = QStringLiteral(" \u00D7 CoC");
 
-QString line(const QString& caption, const QString& text) { return caption + QStringLiteral(": ") + text; }
+// A caption and its figures. The screen reader's text splits the line at its ": ".
+QString line(const QString& caption, const QString& text)
+{
+    //: a caption and its value, "Step: 0.12 mm"; keep ": " (a space may come before the colon)
+    return QCoreApplication::translate("CloseUp", "%1: %2").arg(caption, text);
+}
 
 } // namespace
 
@@ -30,7 +37,7 @@ namespace {
 
 struct BoxTraits {
     const char* caption;
-    const char* what; // in a reason: "The pupil magnification must be ..."
+    const char* what; // in a reason: "Enter %1.", "%1 must be ..." (capitalised)
     const char* unit; // in words, for assistive technology
     double least;
     double most;
@@ -41,15 +48,24 @@ struct BoxTraits {
 const BoxTraits& traits(CloseUpBox box)
 {
     static const BoxTraits boxes[kCloseUpBoxCount] = {
-        {"Magnification", "the magnification", "a ratio: 1:2, 1/2, 0.5 or 0.5x", 0, kMostMagnification, false, false},
-        {"Field width", "the field width", "millimetres", 0, 1e6, false, false},
-        {"Pupil magnification", "the pupil magnification", "exit pupil over entrance pupil", 0.1, 10, true, false},
-        {"Teleconverter", "the teleconverter", "a factor: none, 1.4 or 2", 1, 4, true, false},
-        {"Extension tube", "the extension tube", "millimetres", 0, 500, true, false},
-        {"Close-up lens", "the close-up lens", "dioptres", 0, 20, true, false},
-        {"Subject depth", "the subject depth", "millimetres", 0, 10000, false, false},
-        {"Overlap", "the overlap", "percent", 0, 95, true, false},
-        {"Depth wanted", "the depth wanted", "millimetres; empty for none", 0, 10000, false, true},
+        {QT_TRANSLATE_NOOP("CloseUp", "Magnification"), QT_TRANSLATE_NOOP("CloseUp", "the magnification"),
+         QT_TRANSLATE_NOOP("CloseUp", "a ratio: 1:2, 1/2, 0.5 or 0.5x"), 0, kMostMagnification, false, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Field width"), QT_TRANSLATE_NOOP("CloseUp", "the field width"),
+         QT_TRANSLATE_NOOP("CloseUp", "millimetres"), 0, 1e6, false, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Pupil magnification"), QT_TRANSLATE_NOOP("CloseUp", "the pupil magnification"),
+         QT_TRANSLATE_NOOP("CloseUp", "exit pupil over entrance pupil"), 0.1, 10, true, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Teleconverter"), QT_TRANSLATE_NOOP("CloseUp", "the teleconverter"),
+         QT_TRANSLATE_NOOP("CloseUp", "a factor: none, 1.4 or 2"), 1, 4, true, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Extension tube"), QT_TRANSLATE_NOOP("CloseUp", "the extension tube"),
+         QT_TRANSLATE_NOOP("CloseUp", "millimetres"), 0, 500, true, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Close-up lens"), QT_TRANSLATE_NOOP("CloseUp", "the close-up lens"),
+         QT_TRANSLATE_NOOP("CloseUp", "dioptres"), 0, 20, true, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Subject depth"), QT_TRANSLATE_NOOP("CloseUp", "the subject depth"),
+         QT_TRANSLATE_NOOP("CloseUp", "millimetres"), 0, 10000, false, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Overlap"), QT_TRANSLATE_NOOP("CloseUp", "the overlap"),
+         QT_TRANSLATE_NOOP("CloseUp", "percent"), 0, 95, true, false},
+        {QT_TRANSLATE_NOOP("CloseUp", "Depth wanted"), QT_TRANSLATE_NOOP("CloseUp", "the depth wanted"),
+         QT_TRANSLATE_NOOP("CloseUp", "millimetres; empty for none"), 0, 10000, false, true},
     };
     return boxes[static_cast<int>(box)];
 }
@@ -65,10 +81,11 @@ QString rangeText(CloseUpBox box)
 {
     const BoxTraits& t = traits(box);
     if (box == CloseUpBox::Magnification)
-        return QStringLiteral("above 0 and at most 20:1");
+        return QCoreApplication::translate("CloseUp", "above 0 and at most 20:1");
     if (!t.leastIncluded)
-        return QStringLiteral("above %1 and at most %2").arg(plainText(t.least), plainText(t.most));
-    return QStringLiteral("between %1 and %2").arg(plainText(t.least), plainText(t.most));
+        return QCoreApplication::translate("CloseUp", "above %1 and at most %2")
+            .arg(plainText(t.least), plainText(t.most));
+    return QCoreApplication::translate("CloseUp", "between %1 and %2").arg(plainText(t.least), plainText(t.most));
 }
 
 // "1:2", "1/2", "2:1": two numbers and their ratio; nothing where the text is no such pair.
@@ -144,25 +161,28 @@ CloseUpSettings currentCloseUpSettings(const CameraProfile* profile)
     return s;
 }
 
-QString closeUpBoxCaption(CloseUpBox box) { return QLatin1String(traits(box).caption); }
+QString closeUpBoxCaption(CloseUpBox box) { return QCoreApplication::translate("CloseUp", traits(box).caption); }
 
-QString closeUpBoxUnit(CloseUpBox box) { return QLatin1String(traits(box).unit); }
+QString closeUpBoxUnit(CloseUpBox box) { return QCoreApplication::translate("CloseUp", traits(box).unit); }
 
 CloseUpEntry readCloseUpBox(CloseUpBox box, const QString& text)
 {
     const BoxTraits& t = traits(box);
-    const QString what = QLatin1String(t.what);
+    const QString what = QCoreApplication::translate("CloseUp", t.what);
     QString typed = text.trimmed();
     if (typed.isEmpty()) {
         if (t.optional)
             return {std::nullopt, {}};
-        return {std::nullopt, QStringLiteral("Enter %1.").arg(what)};
+        return {std::nullopt, QCoreApplication::translate("CloseUp", "Enter %1.").arg(what)};
     }
     std::optional<double> value;
     if (box == CloseUpBox::Magnification || box == CloseUpBox::Teleconverter) {
         if (typed.endsWith(QLatin1Char('x'), Qt::CaseInsensitive) || typed.endsWith(QChar(0x00D7)))
             typed.chop(1);
-        if (box == CloseUpBox::Teleconverter && typed.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        if (box == CloseUpBox::Teleconverter &&
+            (typed.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ||
+             //: typed in the teleconverter box for no teleconverter
+             typed.compare(QCoreApplication::translate("CloseUp", "none"), Qt::CaseInsensitive) == 0))
             value = 1;
     }
     if (box == CloseUpBox::Magnification) {
@@ -171,17 +191,19 @@ CloseUpEntry readCloseUpBox(CloseUpBox box, const QString& text)
         else
             value = typedNumber(typed);
         if (!value)
-            return {std::nullopt, QStringLiteral("The magnification is not a number: write it as 1:2, 1/2, 0.5 or "
+            return {std::nullopt, QCoreApplication::translate(
+                                      "CloseUp", "The magnification is not a number: write it as 1:2, 1/2, 0.5 or "
                                                  "0.5x.")};
     } else if (!value) {
         value = typedNumber(typed);
         if (!value)
-            return {std::nullopt, QStringLiteral("%1 is not a number.").arg(capitalised(what))};
+            return {std::nullopt, QCoreApplication::translate("CloseUp", "%1 is not a number.").arg(capitalised(what))};
     }
     const double v = *value;
     const bool aboveLeast = t.leastIncluded ? v >= t.least : v > t.least;
     if (!aboveLeast || !(v <= t.most))
-        return {std::nullopt, QStringLiteral("%1 must be %2.").arg(capitalised(what), rangeText(box))};
+        return {std::nullopt, //: %1 names a box, capitalised ("The overlap"), %2 its range ("between 0 and 95")
+                QCoreApplication::translate("CloseUp", "%1 must be %2.").arg(capitalised(what), rangeText(box))};
     return {v, {}};
 }
 
@@ -214,48 +236,54 @@ CloseUpReport closeUpReport(const CloseUpSettings& s, const CloseUpInputs& in)
         return r;
     }
     const double k = in.converter;
-    r.converter << line(QStringLiteral("Focal length with the teleconverter"),
+    r.converter << line(QCoreApplication::translate("CloseUp", "Focal length with the teleconverter"),
                         QString::number(std::lround(k * s.focal)) + QStringLiteral(" mm"))
-                << line(QStringLiteral("Marked f-number with the teleconverter"), fNumberText(k * s.aperture));
+                << line(QCoreApplication::translate("CloseUp", "Marked f-number with the teleconverter"),
+                        fNumberText(k * s.aperture));
 
     const double nw = workingFNumber(s.aperture, in.m, in.pupil, k);
     const double depth = closeUpDepth(nw, s.coc, in.m);
     const double airy = airyDisc(nw);
-    r.lens << line(QStringLiteral("Working f-number"), fNumberText(nw))
-           << line(QStringLiteral("Depth of field"), subjectSizeText(depth))
-           << line(QStringLiteral("Wave-optics depth"), subjectSizeText(waveOpticsDepth(nw, in.m)))
-           << line(QStringLiteral("Airy disc at the working f-number"),
+    r.lens << line(QCoreApplication::translate("CloseUp", "Working f-number"), fNumberText(nw))
+           << line(QCoreApplication::translate("CloseUp", "Depth of field"), subjectSizeText(depth))
+           << line(QCoreApplication::translate("CloseUp", "Wave-optics depth"),
+                   subjectSizeText(waveOpticsDepth(nw, in.m)))
+           << line(QCoreApplication::translate("CloseUp", "Airy disc at the working f-number"),
                    formatByMask(airy * 1000, QStringLiteral("#.0")) + QStringLiteral(" \u00B5m (") +
                        formatByMask(airy / s.coc, QStringLiteral("#.00")) + kTimesCoc + QLatin1Char(')'))
-           << line(QStringLiteral("Sharpest marked aperture"),
+           << line(QCoreApplication::translate("CloseUp", "Sharpest marked aperture"),
                    fNumberText(sharpestMarkedAperture(s.coc, in.m, in.pupil, k)));
     if (airy >= s.coc)
-        r.diffraction = QStringLiteral("At this working f-number diffraction alone blurs more than the CoC.");
+        r.diffraction = QCoreApplication::translate(
+            "CloseUp", "At this working f-number diffraction alone blurs more than the CoC.");
 
     if (s.frameLongSide > 0)
-        r.field = line(QStringLiteral("Field"), significant(s.frameLongSide / in.m) + QStringLiteral(" x ") +
-                                                    significant(s.frameShortSide / in.m) + QStringLiteral(" mm"));
+        r.field = line(QCoreApplication::translate("CloseUp", "Field"),
+                       significant(s.frameLongSide / in.m) + QStringLiteral(" x ") +
+                           significant(s.frameShortSide / in.m) + QStringLiteral(" mm"));
 
     r.accessoryM = accessoryMagnification(s.focal, in.tube, in.dioptres, k);
-    r.accessories << line(QStringLiteral("Magnification from the accessories"),
+    r.accessories << line(QCoreApplication::translate("CloseUp", "Magnification from the accessories"),
                           r.accessoryM > 0 ? significant(r.accessoryM) + QStringLiteral("x (") +
                                                  magnificationText(r.accessoryM) + QLatin1Char(')')
-                                           : QStringLiteral("0 (the lens at infinity)"));
+                                           : QCoreApplication::translate("CloseUp", "0 (the lens at infinity)"));
     if (in.dioptres > 0)
-        r.accessories << line(QStringLiteral("Working distance"),
+        r.accessories << line(QCoreApplication::translate("CloseUp", "Working distance"),
                               distanceText(closeUpLensWorkingDistance(in.dioptres) / 1000));
 
     const RailPlan rail = railPlan(depth, in.subjectDepth, in.overlap);
-    r.rail << line(QStringLiteral("Step"), subjectSizeText(rail.step))
-           << line(QStringLiteral("Frames"),
-                   rail.tooMany ? QStringLiteral("more than %1").arg(kMostRailFrames) : QString::number(rail.frames));
+    r.rail << line(QCoreApplication::translate("CloseUp", "Step"), subjectSizeText(rail.step))
+           << line(QCoreApplication::translate("CloseUp", "Frames"),
+                   rail.tooMany ? QCoreApplication::translate("CloseUp", "more than %1").arg(kMostRailFrames)
+                                : QString::number(rail.frames));
     if (rail.tooMany)
-        r.railProblem = QStringLiteral("More than %1 frames: stop down, lower the magnification or the overlap, or "
+        r.railProblem = QCoreApplication::translate(
+                            "CloseUp", "More than %1 frames: stop down, lower the magnification or the overlap, or "
                                        "shoot a shallower part of the subject.")
                             .arg(kMostRailFrames);
 
     if (in.depthWanted)
-        r.apertureForDepth = line(QStringLiteral("Aperture for that depth"),
+        r.apertureForDepth = line(QCoreApplication::translate("CloseUp", "Aperture for that depth"),
                                   fNumberText(apertureForDepth(*in.depthWanted, in.m, s.coc, in.pupil, k)));
     return r;
 }

@@ -6,6 +6,8 @@
 #include "Formulas.h"
 #include "WindowFields.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,25 +15,29 @@ namespace tavlor {
 
 QStringList cocModeMenuTexts()
 {
-    return {QStringLiteral("Zeiss Formula (default)"), QStringLiteral("Alternative Coc"), QStringLiteral("Pixels Coc")};
+    return {QCoreApplication::translate("CocModes", "Zeiss Formula (default)"),
+            QCoreApplication::translate("CocModes", "Alternative Coc"),
+            QCoreApplication::translate("CocModes", "Pixels Coc")};
 }
 
 QString calculatedCocMenuText()
 {
-    return QStringLiteral("Calculated CoC (") + plainText(mainWindowState.calculatedCoC) + QStringLiteral("mm)");
+    //: %1 is the CoC in mm, "0.0302"
+    return QCoreApplication::translate("CocModes", "Calculated CoC (%1mm)")
+        .arg(plainText(mainWindowState.calculatedCoC));
 }
 
 QString cocModeHelpTag(int mode)
 {
     switch (mode) {
     case kCocCalculated:
-        return QStringLiteral("Calculated CoC");
+        return QCoreApplication::translate("CocModes", "Calculated CoC");
     case kCocAlternative:
-        return QStringLiteral("Alternative CoC");
+        return QCoreApplication::translate("CocModes", "Alternative CoC");
     case kCocPixels:
-        return QStringLiteral("Pixel CoC");
+        return QCoreApplication::translate("CocModes", "Pixel CoC");
     default:
-        return QStringLiteral("Zeiss Formula");
+        return QCoreApplication::translate("CocModes", "Zeiss Formula");
     }
 }
 

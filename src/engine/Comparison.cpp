@@ -9,6 +9,8 @@
 #include "Planning.h"
 #include "SpokenText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +63,8 @@ CompareFigures compareFigures(const CompareSetup& c, double background)
     if (const std::optional<double> b = backgroundBlur(c.focal, c.aperture, D, background))
         r.blur = blurFiguresText(*b, c.longSide, c.coc);
     else
-        r.blur = QStringLiteral("none: the focus lies within the focal length");
+        r.blur = //: the background blur of a setup that has none
+            QCoreApplication::translate("Comparison", "none: the focus lies within the focal length");
     if (c.focal > 0) {
         r.field =
             distanceText(D * c.longSide / c.focal) + QStringLiteral(" x ") + distanceText(D * c.shortSide / c.focal);
@@ -74,9 +77,9 @@ CompareFigures compareFigures(const CompareSetup& c, double background)
 
 QString spokenComparison(const QString& lead, const CompareFigures& f)
 {
-    return lead + QStringLiteral(", near ") + spokenDistances(f.near) + QStringLiteral(", far ") +
-           spokenDistances(f.far) + QStringLiteral(", background blur ") + spokenFigures(f.blur) +
-           QStringLiteral(", field ") + spokenDistances(f.field);
+    //: spoken: %1 names the setup ("B"), then its near and far limits, its background blur and its field, in words
+    return QCoreApplication::translate("Comparison", "%1, near %2, far %3, background blur %4, field %5")
+        .arg(lead, spokenDistances(f.near), spokenDistances(f.far), spokenFigures(f.blur), spokenDistances(f.field));
 }
 
 double apertureForSameDepth(const CompareSetup& a, int focalB, double cocB)
@@ -105,11 +108,11 @@ QString matchedFNumberText(double aperture)
 QString apertureProblem(double aperture, const QString& lensAperture)
 {
     if (aperture < kMinAperture || aperture > kLargestMatchAperture)
-        return QStringLiteral("%1 is outside the f-numbers lenses have, f/0.6 to f/64.")
+        return QCoreApplication::translate("Comparison", "%1 is outside the f-numbers lenses have, f/0.6 to f/64.")
             .arg(matchedFNumberText(aperture));
     const double widest = leadingValue(lensAperture);
     if (!lensAperture.isEmpty() && aperture < widest)
-        return QStringLiteral("%1 is wider than the built-in lens opens, f/%2.")
+        return QCoreApplication::translate("Comparison", "%1 is wider than the built-in lens opens, f/%2.")
             .arg(matchedFNumberText(aperture), withLocaleSeparator(lensAperture.section(QLatin1Char('-'), 0, 0)));
     return {};
 }
@@ -117,7 +120,8 @@ QString apertureProblem(double aperture, const QString& lensAperture)
 QString distanceProblem(double metres)
 {
     if (metres < kMinDistance || metres > kMaxDistance)
-        return QStringLiteral("%1 is outside the focus distances the main window takes, %2 to %3.")
+        return QCoreApplication::translate("Comparison",
+                                           "%1 is outside the focus distances the main window takes, %2 to %3.")
             .arg(distanceText(metres), distanceText(kMinDistance), distanceText(kMaxDistance));
     return {};
 }

@@ -4,6 +4,7 @@
 #include "DistanceUnits.h"
 #include "Formulas.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -100,10 +101,12 @@ PocketTable pocketTable(const std::vector<double>& fNumbers, const std::vector<i
 QString pocketTableCsv(const PocketTable& table)
 {
     const QString unit = distancesInFeet() ? QStringLiteral("ft") : QStringLiteral("m");
-    QStringList header{QStringLiteral("f-number")};
+    QStringList header{QCoreApplication::translate("DofTables", "f-number")};
     for (int f : table.focalLengths) {
-        header << QStringLiteral("hyperfocal %1mm (%2)").arg(f).arg(unit);
-        header << QStringLiteral("near limit %1mm (%2)").arg(f).arg(unit);
+        //: a column of a CSV file (no comma): %1 is a focal length, %2 the unit of distances ("m", "ft")
+        header << QCoreApplication::translate("DofTables", "hyperfocal %1mm (%2)").arg(f).arg(unit);
+        //: a column of the table: %1 is a focal length, %2 the unit of distances ("m", "ft")
+        header << QCoreApplication::translate("DofTables", "near limit %1mm (%2)").arg(f).arg(unit);
     }
     QString csv = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (std::size_t r = 0; r < table.cells.size(); ++r) {

@@ -3,12 +3,20 @@
 
 #include "DistanceUnits.h"
 
+#include <QCoreApplication>
+
 namespace tavlor {
 
 EngineModule Module_engines;
 GlobalsModule globals;
 MainWindowState mainWindowState;
 AppState appState;
+
+QString aboutMenuText()
+{
+    //: the menu item that opens the About box
+    return QCoreApplication::translate("EngineState", "A propos de Tavlor...");
+}
 
 void resetEngineState()
 {

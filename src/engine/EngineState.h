@@ -67,6 +67,8 @@ struct AppState {
 };
 
 inline const QString kMyAppName = QStringLiteral("A propos de Tavlor...");
+// kMyAppName in the user's language; read when the menu is built, after the translator is in.
+QString aboutMenuText();
 
 extern EngineModule Module_engines;
 extern GlobalsModule globals;

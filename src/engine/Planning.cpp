@@ -6,6 +6,7 @@
 #include "EngineState.h"
 #include "Formatting.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,7 +21,12 @@ namespace {
 const QString kMicrometres = QStringLiteral("\u00B5m");
 const QString kTimesCoc = QStringLiteral(" \u00D7 CoC");
 
-QString line(const QString& caption, const QString& text) { return caption + QStringLiteral(": ") + text; }
+// A caption and its figures. The screen reader's text splits the line at its ": ".
+QString line(const QString& caption, const QString& text)
+{
+    //: a caption and its value, "Focus at: 3.0m"; keep ": " (a space may come before the colon)
+    return QCoreApplication::translate("Planning", "%1: %2").arg(caption, text);
+}
 
 // A far limit or depth as the window shows it: -1 is infinity.
 QString limitText(double metres) { return metres == -1 ? kInfinitySign : distanceText(metres); }
@@ -46,12 +52,13 @@ struct BoxTraits {
 
 BoxTraits boxTraits(PlannerBox box)
 {
-    static const BoxTraits boxes[] = {{"the nearest sharp distance", false},
-                                      {"the farthest sharp distance", true},
-                                      {"the background distance", true},
-                                      {"the foreground distance", false},
-                                      {"the nearest distance of the stack", false},
-                                      {"the farthest distance of the stack", true}};
+    // Each names a box within a sentence: "Enter %1.", "%1 must be above 0." (capitalised).
+    static const BoxTraits boxes[] = {{QT_TRANSLATE_NOOP("Planning", "the nearest sharp distance"), false},
+                                      {QT_TRANSLATE_NOOP("Planning", "the farthest sharp distance"), true},
+                                      {QT_TRANSLATE_NOOP("Planning", "the background distance"), true},
+                                      {QT_TRANSLATE_NOOP("Planning", "the foreground distance"), false},
+                                      {QT_TRANSLATE_NOOP("Planning", "the nearest distance of the stack"), false},
+                                      {QT_TRANSLATE_NOOP("Planning", "the farthest distance of the stack"), true}};
     return boxes[static_cast<int>(box)];
 }
 
@@ -60,15 +67,16 @@ DistanceEntry checkedDistance(double metres, const QString& what, bool infinityA
     if (std::isinf(metres) && metres > 0) {
         if (infinityAllowed)
             return {kInfiniteDistance, {}};
-        return {0, QStringLiteral("%1 cannot be infinite.").arg(capitalised(what))};
+        return {0, QCoreApplication::translate("Planning", "%1 cannot be infinite.").arg(capitalised(what))};
     }
     if (!(metres > 0))
-        return {0, QStringLiteral("%1 must be above 0.").arg(capitalised(what))};
+        return {0, QCoreApplication::translate("Planning", "%1 must be above 0.").arg(capitalised(what))};
     if (metres < kNearestEntry)
-        return {0, QStringLiteral("%1 is too small to be a distance: it must be %2 or more.")
+        return {0, QCoreApplication::translate("Planning", "%1 is too small to be a distance: it must be %2 or more.")
                        .arg(capitalised(what), distanceText(kNearestEntry))};
     if (metres > kFarthestEntry)
-        return {0, QStringLiteral("%1 lies beyond %2.").arg(capitalised(what), distanceText(kFarthestEntry))};
+        return {0, QCoreApplication::translate("Planning", "%1 lies beyond %2.")
+                       .arg(capitalised(what), distanceText(kFarthestEntry))};
     return {metres, {}};
 }
 
@@ -95,8 +103,9 @@ bool workableSettings(int focal, double aperture, double coc)
 
 QString unworkableSettingsText()
 {
-    return QStringLiteral("No figures at these settings: they need a focal length of %1 to %2 mm, an aperture of "
-                          "f/0.6 to f/256 and a CoC of %3 to %4 mm.")
+    return QCoreApplication::translate(
+               "Planning", "No figures at these settings: they need a focal length of %1 to %2 mm, an aperture of "
+                           "f/0.6 to f/256 and a CoC of %3 to %4 mm.")
         .arg(kMinFocal)
         .arg(kMaxFocal)
         .arg(plainText(kSmallestPlannerCoC), plainText(kMaxCalculatedCoC));
@@ -199,12 +208,12 @@ DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool i
     if (infinite && infinityAllowed)
         return {kInfiniteDistance, {}};
     if (t.isEmpty())
-        return {0, QStringLiteral("Enter %1.").arg(what)};
+        return {0, QCoreApplication::translate("Planning", "Enter %1.").arg(what)};
     if (infinite)
-        return {0, QStringLiteral("%1 cannot be infinite.").arg(capitalised(what))};
+        return {0, QCoreApplication::translate("Planning", "%1 cannot be infinite.").arg(capitalised(what))};
     const std::optional<double> typed = typedNumber(t);
     if (!typed)
-        return {0, QStringLiteral("%1 is not a number.").arg(capitalised(what))};
+        return {0, QCoreApplication::translate("Planning", "%1 is not a number.").arg(capitalised(what))};
     double metres = fromShownUnit(*typed);
     // A figure too small for a double reads as 0; it is still not the 0 that was not typed.
     static const QRegularExpression someDigit(QStringLiteral("[1-9]"));
@@ -216,20 +225,24 @@ DistanceEntry readDistanceEntry(const QString& text, const QString& what, bool i
 DistanceEntry readPlannerBox(PlannerBox box, const QString& text)
 {
     const BoxTraits b = boxTraits(box);
-    return readDistanceEntry(text, QLatin1String(b.what), b.infinityAllowed);
+    return readDistanceEntry(text, QCoreApplication::translate("Planning", b.what), b.infinityAllowed);
 }
 
 DistanceEntry plannerBoxDistance(PlannerBox box, double metres)
 {
     const BoxTraits b = boxTraits(box);
-    return checkedDistance(metres, QLatin1String(b.what), b.infinityAllowed);
+    return checkedDistance(metres, QCoreApplication::translate("Planning", b.what), b.infinityAllowed);
 }
 
 QString plannerBoxCaption(PlannerBox box)
 {
     static const char* const captions[] = {
-        "Nearest sharp distance", "Farthest sharp distance", "Background at", "Foreground at", "Stack from", "to"};
-    return QLatin1String(captions[static_cast<int>(box)]);
+        QT_TRANSLATE_NOOP("Planning", "Nearest sharp distance"),
+        QT_TRANSLATE_NOOP("Planning", "Farthest sharp distance"), QT_TRANSLATE_NOOP("Planning", "Background at"),
+        QT_TRANSLATE_NOOP("Planning", "Foreground at"), QT_TRANSLATE_NOOP("Planning", "Stack from"),
+        //: the box for the farthest distance of a focus stack, after "Stack from"
+        QT_TRANSLATE_NOOP("Planning", "to")};
+    return QCoreApplication::translate("Planning", captions[static_cast<int>(box)]);
 }
 
 QString distanceEntryText(double metres)
@@ -257,19 +270,21 @@ DiffractionReport diffractionReport(const PlannerSettings& s)
     }
     const double d = airyDisc(s.aperture);
     const QString ratio = s.coc > 0 ? formatByMask(d / s.coc, QStringLiteral("#.00")) : QStringLiteral("--");
-    r.lines << line(QStringLiteral("Airy disc"),
+    r.lines << line(QCoreApplication::translate("Planning", "Airy disc"),
                     micrometresText(d) + QStringLiteral(" (") + ratio + kTimesCoc + QLatin1Char(')'))
-            << line(QStringLiteral("Diffraction reaches the CoC at"),
+            << line(QCoreApplication::translate("Planning", "Diffraction reaches the CoC at"),
                     fNumberText(apertureWhereDiffractionReaches(s.coc)))
-            << line(QStringLiteral("Sharpest zone at"), fNumberText(sharpestZoneAperture(s.coc)));
+            << line(QCoreApplication::translate("Planning", "Sharpest zone at"),
+                    fNumberText(sharpestZoneAperture(s.coc)));
     const std::optional<DofLimits> limits = limitsWithDiffraction(s.focal, s.aperture, s.coc, s.distance, d);
     if (!limits) {
-        r.note = QStringLiteral("Nothing is sharp: diffraction alone exceeds the CoC");
+        r.note = QCoreApplication::translate("Planning", "Nothing is sharp: diffraction alone exceeds the CoC");
         return r;
     }
-    r.limits << line(QStringLiteral("Near limit with diffraction"), distanceText(limits->near))
-             << line(QStringLiteral("Far limit with diffraction"), limitText(limits->far))
-             << line(QStringLiteral("Depth of field with diffraction"), limitText(limits->total));
+    r.limits << line(QCoreApplication::translate("Planning", "Near limit with diffraction"), distanceText(limits->near))
+             << line(QCoreApplication::translate("Planning", "Far limit with diffraction"), limitText(limits->far))
+             << line(QCoreApplication::translate("Planning", "Depth of field with diffraction"),
+                     limitText(limits->total));
     return r;
 }
 
@@ -281,28 +296,34 @@ SolverReport solverReport(const PlannerSettings& s, const DistanceEntry& near, c
     if (!usable(s))
         r.error = unworkableSettingsText();
     else
-        std::tie(r.error, r.errorField) =
-            rangeFault(near, far, QStringLiteral("The nearest sharp distance must be nearer than the farthest."));
+        std::tie(r.error, r.errorField) = rangeFault(
+            near, far,
+            QCoreApplication::translate("Planning", "The nearest sharp distance must be nearer than the farthest."));
     if (!r.error.isEmpty())
         return r;
 
     const SettingsForLimits& x = r.settings = settingsForLimits(s.focal, s.coc, near.metres, far.metres);
-    const QString at = QStringLiteral(" at ") + fNumberText(x.shownAperture);
-    r.lines << line(QStringLiteral("Focus at"), distanceText(x.focus))
-            << line(QStringLiteral("Aperture needed"), fNumberText(x.shownAperture))
-            << line(QStringLiteral("Near limit") + at, distanceText(x.limits.near))
-            << line(QStringLiteral("Far limit") + at, limitText(x.limits.far));
+    const QString aperture = fNumberText(x.shownAperture);
+    r.lines << line(QCoreApplication::translate("Planning", "Focus at"), distanceText(x.focus))
+            << line(QCoreApplication::translate("Planning", "Aperture needed"), fNumberText(x.shownAperture))
+            //: %1 is an f-number, "f/8.0"
+            << line(QCoreApplication::translate("Planning", "Near limit at %1").arg(aperture),
+                    distanceText(x.limits.near))
+            //: %1 is an f-number, "f/8.0"
+            << line(QCoreApplication::translate("Planning", "Far limit at %1").arg(aperture), limitText(x.limits.far));
 
     const double sharpest = sharpestZoneAperture(s.coc);
     if (x.shownAperture > sharpest)
-        r.notes
-            << QStringLiteral("Past %1 diffraction costs more than stopping down gains.").arg(fNumberText(sharpest));
+        r.notes << QCoreApplication::translate("Planning", "Past %1 diffraction costs more than stopping down gains.")
+                       .arg(fNumberText(sharpest));
     if (x.shownAperture > 22)
-        r.notes << QStringLiteral("Beyond f/22, the smallest aperture of most lenses.");
+        r.notes << QCoreApplication::translate("Planning", "Beyond f/22, the smallest aperture of most lenses.");
     if (x.shownAperture < 0.6)
-        r.notes << QStringLiteral("Wider than f/0.6, the widest aperture Tavlor takes: Apply sets f/0.6.");
+        r.notes << QCoreApplication::translate("Planning",
+                                               "Wider than f/0.6, the widest aperture Tavlor takes: Apply sets f/0.6.");
     if (x.focus < focusFrom || x.focus > focusTo)
-        r.notes << QStringLiteral("The focus lies outside the distance slider's range, %1 to %2: Apply cannot set it.")
+        r.notes << QCoreApplication::translate(
+                       "Planning", "The focus lies outside the distance slider's range, %1 to %2: Apply cannot set it.")
                        .arg(distanceText(focusFrom), distanceText(focusTo));
     return r;
 }
@@ -311,8 +332,9 @@ QString blurFiguresText(double blur, double frameLongSide, double coc)
 {
     QString text = micrometresText(blur);
     if (frameLongSide > 0)
-        text += QStringLiteral(", ") + formatByMask(blur * 100 / frameLongSide, QStringLiteral("#.00")) +
-                QStringLiteral(" % of the frame");
+        //: after a blur in µm: %1 is the blur's share of the frame's long side, "0.10"
+        text += QCoreApplication::translate("Planning", ", %1 % of the frame")
+                    .arg(formatByMask(blur * 100 / frameLongSide, QStringLiteral("#.00")));
     return text + QStringLiteral(", ") + formatByMask(blur / coc, QStringLiteral("#.0")) + kTimesCoc;
 }
 
@@ -322,7 +344,8 @@ BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background,
     const struct {
         const DistanceEntry& at;
         const char* caption;
-    } points[] = {{background, "Background blur"}, {foreground, "Foreground blur"}};
+    } points[] = {{background, QT_TRANSLATE_NOOP("Planning", "Background blur")},
+                  {foreground, QT_TRANSLATE_NOOP("Planning", "Foreground blur")}};
     for (int i = 0; i < 2; ++i) {
         const DistanceEntry& at = points[i].at;
         QString text = QStringLiteral("--");
@@ -334,7 +357,7 @@ BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background,
             const double b = blurDisc(s.focal, s.aperture, s.distance, at.metres);
             text = blurFiguresText(b, s.frameLongSide, s.coc);
         }
-        r.lines << line(QLatin1String(points[i].caption), text);
+        r.lines << line(QCoreApplication::translate("Planning", points[i].caption), text);
     }
     return r;
 }
@@ -342,27 +365,34 @@ BlurReport blurReport(const PlannerSettings& s, const DistanceEntry& background,
 StackReport stackReport(const PlannerSettings& s, const DistanceEntry& from, const DistanceEntry& to)
 {
     StackReport r;
-    r.header << QStringLiteral("Shot") << QStringLiteral("Focus at") << QStringLiteral("Near limit")
-             << QStringLiteral("Far limit");
+    // The table's columns are narrow: their own entries, so that a translation can be shorter.
+    //: the stack table's columns: the number of a picture of the stack, where it is focused, its limits
+    r.header << QCoreApplication::translate("Planning", "Shot", "stack table column")
+             << QCoreApplication::translate("Planning", "Focus at", "stack table column")
+             << QCoreApplication::translate("Planning", "Near limit", "stack table column")
+             << QCoreApplication::translate("Planning", "Far limit", "stack table column");
     const double H = hyperfocale(s.focal, s.aperture, s.coc);
     if (!usable(s))
         r.error = unworkableSettingsText();
     else
         std::tie(r.error, r.errorField) =
-            rangeFault(from, to, QStringLiteral("The stack must end beyond where it starts."));
+            rangeFault(from, to, QCoreApplication::translate("Planning", "The stack must end beyond where it starts."));
     if (r.error.isEmpty() && (!(H > 0) || !std::isfinite(H)))
-        r.error = QStringLiteral("No depth of field to stack at these settings.");
+        r.error = QCoreApplication::translate("Planning", "No depth of field to stack at these settings.");
     if (!r.error.isEmpty()) {
-        r.shots = line(QStringLiteral("Shots"), QStringLiteral("--"));
+        r.shots = line(QCoreApplication::translate("Planning", "Shots"), QStringLiteral("--"));
         return r;
     }
     const StackPlan plan = focusStack(H, from.metres, to.metres);
     if (plan.tooMany) {
-        r.shots = line(QStringLiteral("Shots"), QStringLiteral("more than %1").arg(kMostStackShots));
-        r.error = QStringLiteral("More than %1 shots: stop down or move the nearest point back.").arg(kMostStackShots);
+        r.shots = line(QCoreApplication::translate("Planning", "Shots"),
+                       QCoreApplication::translate("Planning", "more than %1").arg(kMostStackShots));
+        r.error =
+            QCoreApplication::translate("Planning", "More than %1 shots: stop down or move the nearest point back.")
+                .arg(kMostStackShots);
         return r;
     }
-    r.shots = line(QStringLiteral("Shots"), QString::number(plan.shots.size()));
+    r.shots = line(QCoreApplication::translate("Planning", "Shots"), QString::number(plan.shots.size()));
     for (std::size_t i = 0; i < plan.shots.size(); ++i) {
         const StackShot& shot = plan.shots[i];
         r.rows.push_back({QString::number(i + 1), distanceText(shot.focus), distanceText(shot.limits.near),

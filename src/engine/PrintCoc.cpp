@@ -3,6 +3,8 @@
 
 #include "Formatting.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <utility>
 
@@ -35,10 +37,13 @@ Read number(const QString& text, const QString& what, double lo, double hi, cons
 {
     const std::optional<double> v = typedNumber(text.trimmed());
     if (!v)
-        return {0, QStringLiteral("The %1 must be a number.").arg(what)};
+        return {0, //: %1 names a box: "print's long side", "viewing distance", "eyesight"
+                QCoreApplication::translate("PrintCoc", "The %1 must be a number.").arg(what)};
     if (*v < lo || *v > hi)
         return {0,
-                QStringLiteral("The %1 must lie between %2 and %3 %4.").arg(what, plainText(lo), plainText(hi), unit)};
+                //: %1 names a box, %2 and %3 are the bounds, %4 their unit ("mm", "line pairs per mm")
+                QCoreApplication::translate("PrintCoc", "The %1 must lie between %2 and %3 %4.")
+                    .arg(what, plainText(lo), plainText(hi), unit)};
     return {*v, {}};
 }
 
@@ -52,7 +57,11 @@ QStringList printSizeNames()
     return names;
 }
 
-QString viewingAtDiagonalText() { return QStringLiteral("its diagonal"); }
+QString viewingAtDiagonalText()
+{
+    //: a viewing distance: the print seen from as far as its diagonal
+    return QCoreApplication::translate("PrintCoc", "its diagonal");
+}
 
 QString printCocText(double coc) { return formatByMask(coc, QStringLiteral("0.0000")) + QStringLiteral(" mm"); }
 
@@ -72,8 +81,9 @@ PrintCocReport printCocReport(const PrintCocBoxes& boxes, double frameLong, doub
         if (print.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0)
             std::tie(printLong, printShort) = std::pair(p.longSide, p.shortSide);
     if (printLong == 0) {
-        const Read typed = number(print, QStringLiteral("print's long side"), kSmallestPrint, kLargestPrint,
-                                  QStringLiteral("mm, or a size from the list"));
+        const Read typed =
+            number(print, QCoreApplication::translate("PrintCoc", "print's long side"), kSmallestPrint, kLargestPrint,
+                   QCoreApplication::translate("PrintCoc", "mm, or a size from the list"));
         if (!typed.error.isEmpty())
             fault(1, typed.error);
         printLong = typed.value;
@@ -81,36 +91,39 @@ PrintCocReport printCocReport(const PrintCocBoxes& boxes, double frameLong, doub
     }
 
     double viewing = 0;
-    if (boxes.viewing.trimmed().compare(viewingAtDiagonalText(), Qt::CaseInsensitive) == 0) {
+    if ((boxes.viewing.trimmed().compare(viewingAtDiagonalText(), Qt::CaseInsensitive) == 0 ||
+         boxes.viewing.trimmed().compare(QLatin1String("its diagonal"), Qt::CaseInsensitive) == 0)) {
         viewing = std::hypot(printLong, printShort);
     } else {
-        const Read typed = number(boxes.viewing, QStringLiteral("viewing distance"), kNearestViewing, kFarthestViewing,
-                                  QStringLiteral("mm"));
+        const Read typed = number(boxes.viewing, QCoreApplication::translate("PrintCoc", "viewing distance"),
+                                  kNearestViewing, kFarthestViewing, QStringLiteral("mm"));
         if (!typed.error.isEmpty())
             fault(2, typed.error);
         viewing = typed.value;
     }
 
-    const Read eyesight = number(boxes.eyesight, QStringLiteral("eyesight"), kLeastEyesight, kMostEyesight,
-                                 QStringLiteral("line pairs per mm"));
+    const Read eyesight = number(boxes.eyesight, QCoreApplication::translate("PrintCoc", "eyesight"), kLeastEyesight,
+                                 kMostEyesight, QCoreApplication::translate("PrintCoc", "line pairs per mm"));
     if (!eyesight.error.isEmpty())
         fault(4, eyesight.error);
 
     if (r.errorField == 0 && !(frameLong > 0))
-        r.error = QStringLiteral("The CoC for a print needs a format whose sides are known.");
+        r.error = QCoreApplication::translate("PrintCoc", "The CoC for a print needs a format whose sides are known.");
     if (!r.error.isEmpty())
         return r;
 
     const double blur = viewing / kNormalViewingDistance / eyesight.value;
     const double enlargement = printLong / frameLong;
     r.coc = localeValue(formatByMask(blur / enlargement, QStringLiteral("#.####")));
-    r.lines << QStringLiteral("Blur allowed on the print: ") + formatByMask(blur, QStringLiteral("0.000")) +
-                   QStringLiteral(" mm")
-            << QStringLiteral("Enlargement: ") + formatByMask(enlargement, QStringLiteral("0.0#")) +
-                   QStringLiteral(" \u00D7")
-            << QStringLiteral("CoC: ") + printCocText(r.coc);
+    r.lines << QCoreApplication::translate("PrintCoc", "Blur allowed on the print: %1 mm")
+                   .arg(formatByMask(blur, QStringLiteral("0.000")))
+            //: %1 is how many times the frame is enlarged: "Enlargement: 8.3 ×"
+            << QCoreApplication::translate("PrintCoc", "Enlargement: %1 \u00D7")
+                   .arg(formatByMask(enlargement, QStringLiteral("0.0#")))
+            //: the circle of confusion the print allows; %1 is "0.0300 mm"
+            << QCoreApplication::translate("PrintCoc", "CoC: %1").arg(printCocText(r.coc));
     if (!(r.coc > 0)) {
-        r.error = QStringLiteral("The print is too large for a CoC to four decimals.");
+        r.error = QCoreApplication::translate("PrintCoc", "The print is too large for a CoC to four decimals.");
         r.lines.clear();
     }
     return r;

@@ -3,6 +3,7 @@
 
 #include "Feedback.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,21 +26,23 @@ QString systemError(int error) { return QString::fromLocal8Bit(std::generic_cate
 
 QString tooLarge(qint64 size, qint64 largest, const QString& kind)
 {
-    return QStringLiteral("it holds %1, and %2 holds at most %3").arg(sizeText(size), kind, sizeText(largest));
+    //: why a file cannot be read: %1 and %3 are sizes ("2.1 MB"), %2 the kind of file ("a profile")
+    return QCoreApplication::translate("UserFiles", "it holds %1, and %2 holds at most %3")
+        .arg(sizeText(size), kind, sizeText(largest));
 }
 
 #ifdef Q_OS_UNIX
 QString notRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("UserFiles", "it is a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
+        return QCoreApplication::translate("UserFiles", "it is a named pipe, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
+        return QCoreApplication::translate("UserFiles", "it is a socket, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("UserFiles", "it is a device, not a file");
+    return QCoreApplication::translate("UserFiles", "it is not a regular file");
 }
 #endif
 
@@ -62,7 +65,8 @@ std::optional<QString> notARegularFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return std::nullopt;
-    return info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    return info.isDir() ? QCoreApplication::translate("UserFiles", "it is a folder")
+                        : QCoreApplication::translate("UserFiles", "it is not a regular file");
 #endif
 }
 
@@ -96,7 +100,9 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
 
 QString notSavedMessage(const QString& path, const QString& problem)
 {
-    return QStringLiteral("\u201C%1\u201D could not be saved: %2.").arg(QDir::toNativeSeparators(path), problem);
+    //: %1 is a file's path, %2 why it could not be saved ("it is a folder")
+    return QCoreApplication::translate("UserFiles", "\u201C%1\u201D could not be saved: %2.")
+        .arg(QDir::toNativeSeparators(path), problem);
 }
 
 bool writeWholeFileOrTell(const QString& path, const QByteArray& bytes)
