@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 
 using namespace tavlor;
@@ -24,6 +25,7 @@ private Q_SLOTS:
 
     void menuTitles_data();
     void menuTitles();
+    void accentedTitleOpensWithItsPlainLetter();
     void noConverterReadInTheWindowsLanguage_data();
     void noConverterReadInTheWindowsLanguage();
     void longCaptionElided();
@@ -54,6 +56,19 @@ void TestTranslated::menuTitles()
         shown << top->text();
     QCOMPARE(shown, titles);
     QCOMPARE(bar.item(QStringLiteral("ToolsPlanner"))->text(), planner);
+}
+
+void TestTranslated::accentedTitleOpensWithItsPlainLetter()
+{
+    QVERIFY(!installTranslations(QLocale(QLocale::French)).isEmpty());
+    MenuBar1 bar;
+    QStringList keys;
+    for (const QShortcut* shortcut : bar.findChildren<QShortcut*>())
+        keys << shortcut->key().toString(QKeySequence::PortableText);
+    // "Édition" by its own letter and by the E of any keyboard; "Outils" as before.
+    QVERIFY2(keys.contains(QStringLiteral("Alt+E")), qPrintable(keys.join(' ')));
+    QVERIFY2(keys.contains(QStringLiteral("Alt+O")), qPrintable(keys.join(' ')));
+    QCOMPARE(keys.count(QStringLiteral("Alt+E")), 1);
 }
 
 void TestTranslated::noConverterReadInTheWindowsLanguage_data()
