@@ -80,7 +80,7 @@ void ClassBubbleWindow::changeWindowMask()
     MaskZone();
     p = makeWindowTransparent(*this);
     if (p == 0) {
-        feedback().message(kShapingUnavailable);
+        feedback().message(shapingUnavailableText());
         feedback().quit();
         return;
     }

@@ -9,6 +9,7 @@
 #include "ToolWindowParts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +29,23 @@ namespace {
 QPointer<CloseUpWindow> g_closeUp;
 
 // What each box shows when the window opens.
-const char* const kStartTexts[kCloseUpBoxCount] = {"1:1", "", "1", "none", "0", "0", "10", "20", ""};
+const char* const kStartTexts[kCloseUpBoxCount] = {
+    "1:1", "", "1", QT_TRANSLATE_NOOP("tavlor::CloseUpWindow", "none"), "0", "0", "10", "20", ""};
+const int kTeleconverterBox = static_cast<int>(CloseUpBox::Teleconverter);
 // The unit shown beside each box.
-const char* const kUnits[kCloseUpBoxCount] = {"", "mm", "", "", "mm", "dioptres", "mm", "%", "mm"};
+const char* const kUnits[kCloseUpBoxCount] = {
+    "", "mm", "", "", "mm", QT_TRANSLATE_NOOP("tavlor::CloseUpWindow", "dioptres"), "mm", "%", "mm"};
+
+// "No teleconverter" as the box shows it in the window's language; the reading takes the
+// English word.
+QString noConverterText() { return QCoreApplication::translate("tavlor::CloseUpWindow", "none"); }
+
+QString typedForReading(CloseUpBox which, const QString& text)
+{
+    if (which == CloseUpBox::Teleconverter && text.trimmed().compare(noConverterText(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("none");
+    return text;
+}
 
 // The parts of the window whose answers are said, in the order they are said together.
 enum Answer { LensAnswer, AccessoriesAnswer, RailAnswer, ApertureAnswer };
@@ -45,9 +60,11 @@ QString spoken(const QStringList& lines)
             said << spokenLine(line);
     QString text = said.join(QStringLiteral(", "));
     static const QRegularExpression ratio(QStringLiteral("(\\d):(\\d)"));
-    text.replace(ratio, QStringLiteral("\\1 to \\2"));
+    //: Spoken: a magnification "1:2" said as "1 to 2"; \1 and \2 are the figures
+    text.replace(ratio, QCoreApplication::translate("tavlor::CloseUpWindow", "\\1 to \\2"));
     static const QRegularExpression inches(QStringLiteral("(\\d) in\\)"));
-    text.replace(inches, QStringLiteral("\\1 inches)"));
+    //: Spoken: a figure in inches between brackets, "(0.0567 in)" said with the unit's word; \1 is the figure
+    text.replace(inches, QCoreApplication::translate("tavlor::CloseUpWindow", "\\1 inches)"));
     if (!text.isEmpty())
         text[0] = text[0].toLower();
     return text;
@@ -58,7 +75,7 @@ QString spoken(const QStringList& lines)
 CloseUpWindow::CloseUpWindow(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setObjectName(QStringLiteral("CloseUpWindow"));
-    setWindowTitle(QStringLiteral("Close-up"));
+    setWindowTitle(tr("Close-up"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     settings_ = currentCloseUpSettings(host_.selectedProfile());
@@ -80,26 +97,26 @@ CloseUpWindow::CloseUpWindow(DialogHost& host, QWidget* parent) : QDialog(parent
         return f;
     };
 
-    QVBoxLayout* magnification = group(QStringLiteral("Magnification"), left);
+    QVBoxLayout* magnification = group(tr("Magnification"), left);
     QFormLayout* magnificationBoxes = form(magnification);
     magnificationReason = reasonLine(magnification);
     for (CloseUpBox b : {CloseUpBox::Magnification, CloseUpBox::FieldWidth})
-        magnificationBoxes->addRow(closeUpBoxCaption(b) + QLatin1Char(':'), addBox(b, magnificationReason));
+        magnificationBoxes->addRow(tr("%1:").arg(closeUpBoxCaption(b)), addBox(b, magnificationReason));
 
-    QVBoxLayout* lens = group(QStringLiteral("Lens and accessories"), left);
+    QVBoxLayout* lens = group(tr("Lens and accessories"), left);
     QFormLayout* lensBoxes = form(lens);
     lensReason = reasonLine(lens);
     for (CloseUpBox b : {CloseUpBox::PupilMagnification, CloseUpBox::Teleconverter, CloseUpBox::ExtensionTube,
                          CloseUpBox::CloseUpLens})
-        lensBoxes->addRow(closeUpBoxCaption(b) + QLatin1Char(':'), addBox(b, lensReason));
+        lensBoxes->addRow(tr("%1:").arg(closeUpBoxCaption(b)), addBox(b, lensReason));
     for (QLabel*& l : accessoryLines)
         l = outputLine(lens);
-    useButton = sideButton(QStringLiteral("Use"), lens);
-    useButton->setAccessibleName(QStringLiteral("Use the accessories' magnification"));
-    applyButton = sideButton(QStringLiteral("Apply the teleconverter"), lens);
+    useButton = sideButton(tr("Use"), lens);
+    useButton->setAccessibleName(tr("Use the accessories' magnification"));
+    applyButton = sideButton(tr("Apply the teleconverter"), lens);
     left->addStretch();
 
-    QVBoxLayout* answers = group(QStringLiteral("At this magnification"), right);
+    QVBoxLayout* answers = group(tr("At this magnification"), right);
     settingsReason = reasonLine(answers);
     for (QLabel*& l : converterLines)
         l = outputLine(answers);
@@ -108,18 +125,18 @@ CloseUpWindow::CloseUpWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     diffractionLine = outputLine(answers);
     fieldLine = outputLine(answers);
 
-    QVBoxLayout* rail = group(QStringLiteral("Focus rail"), right);
+    QVBoxLayout* rail = group(tr("Focus rail"), right);
     QFormLayout* railBoxes = form(rail);
     railReason = reasonLine(rail);
     for (CloseUpBox b : {CloseUpBox::SubjectDepth, CloseUpBox::Overlap})
-        railBoxes->addRow(closeUpBoxCaption(b) + QLatin1Char(':'), addBox(b, railReason));
+        railBoxes->addRow(tr("%1:").arg(closeUpBoxCaption(b)), addBox(b, railReason));
     for (QLabel*& l : railLines)
         l = outputLine(rail);
 
-    QVBoxLayout* depth = group(QStringLiteral("From the depth to the aperture"), right);
+    QVBoxLayout* depth = group(tr("From the depth to the aperture"), right);
     QFormLayout* depthBoxes = form(depth);
     depthReason = reasonLine(depth);
-    depthBoxes->addRow(closeUpBoxCaption(CloseUpBox::DepthWanted) + QLatin1Char(':'),
+    depthBoxes->addRow(tr("%1:").arg(closeUpBoxCaption(CloseUpBox::DepthWanted)),
                        addBox(CloseUpBox::DepthWanted, depthReason));
     apertureLine = outputLine(depth);
     right->addStretch();
@@ -131,8 +148,9 @@ CloseUpWindow::CloseUpWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     writing_ = true;
     for (int i = 0; i < kCloseUpBoxCount; ++i) {
         Box& b = boxes_[static_cast<std::size_t>(i)];
-        b.edit->setText(QLatin1String(kStartTexts[i]));
-        const CloseUpEntry e = readCloseUpBox(static_cast<CloseUpBox>(i), b.edit->text());
+        b.edit->setText(i == kTeleconverterBox ? noConverterText() : QLatin1String(kStartTexts[i]));
+        const CloseUpEntry e =
+            readCloseUpBox(static_cast<CloseUpBox>(i), typedForReading(static_cast<CloseUpBox>(i), b.edit->text()));
         b.good = e.value.value_or(0);
         b.empty = !e.value;
     }
@@ -153,7 +171,7 @@ QWidget* CloseUpWindow::addBox(CloseUpBox which, QLabel* reason)
         auto* combo = new QComboBox(field);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems({QStringLiteral("none"), QStringLiteral("1.4x"), QStringLiteral("2x")});
+        combo->addItems({noConverterText(), QStringLiteral("1.4x"), QStringLiteral("2x")});
         combo->setAccessibleName(closeUpBoxCaption(which));
         row->addWidget(combo, 1);
         b.edit = combo->lineEdit();
@@ -163,7 +181,8 @@ QWidget* CloseUpWindow::addBox(CloseUpBox which, QLabel* reason)
     }
     b.edit->setAccessibleName(closeUpBoxCaption(which));
     b.edit->setAccessibleDescription(closeUpBoxUnit(which));
-    if (const QString unit = QLatin1String(kUnits[static_cast<int>(which)]); !unit.isEmpty()) {
+    if (const QString unit = QCoreApplication::translate("tavlor::CloseUpWindow", kUnits[static_cast<int>(which)]);
+        !unit.isEmpty()) {
         // The unit belongs to its box, whose description already says it: a screen reader
         // should not read it again as a stray label of the window.
         auto* label = new QLabel(unit, field);
@@ -196,14 +215,14 @@ void CloseUpWindow::setBoxText(CloseUpBox which, const QString& text)
 void CloseUpWindow::edited(CloseUpBox which)
 {
     Box& b = boxes_[static_cast<std::size_t>(which)];
-    CloseUpEntry e = readCloseUpBox(which, b.edit->text());
+    CloseUpEntry e = readCloseUpBox(which, typedForReading(which, b.edit->text()));
     // The field width is the magnification's twin: each is written from the other.
     if (which == CloseUpBox::FieldWidth && e.value) {
         const double m = magnificationForFieldWidth(settings_, *e.value);
         if (!(settings_.frameLongSide > 0))
-            e = {std::nullopt, QStringLiteral("The field width needs a format whose sides are known.")};
+            e = {std::nullopt, tr("The field width needs a format whose sides are known.")};
         else if (!(m <= kMostMagnification))
-            e = {std::nullopt, QStringLiteral("The field width must be at least %1 mm, the field at 20:1.")
+            e = {std::nullopt, tr("The field width must be at least %1 mm, the field at 20:1.")
                                    .arg(significant(settings_.frameLongSide / kMostMagnification))};
         else if (!writing_) {
             boxes_[0].good = m;
@@ -324,8 +343,8 @@ void CloseUpWindow::applyTeleconverter()
     host_.setApertureBoxText(plainText(aperture));
     if (!host_.typeFocalLength(QString::number(focal))) {
         feedback().beep();
-        feedback().message(QStringLiteral("The focal length of a built-in lens cannot change: only the aperture was "
-                                          "set, to f/%1.")
+        feedback().message(tr("The focal length of a built-in lens cannot change: only the aperture was set, to "
+                              "f/%1.")
                                .arg(plainText(aperture)));
     }
 }

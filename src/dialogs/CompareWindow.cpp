@@ -13,6 +13,7 @@
 #include "ToolWindowParts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,25 +31,46 @@ namespace {
 
 QPointer<CompareWindow> g_compare;
 
-const char* const kRowCaptions[kCompareRowCount] = {"Hyperfocal distance",
-                                                    "Near limit",
-                                                    "Far limit",
-                                                    "Depth of field",
-                                                    "In front of the subject",
-                                                    "Behind the subject",
-                                                    "Background blur",
-                                                    "Field at the subject",
-                                                    "Horizontal angle of view",
-                                                    "24x36 equivalent focal length",
-                                                    "Equivalent f-number"};
-const char* const kSetupCaptions[5] = {"Camera", "Focal length", "Aperture", "Focus distance", "CoC"};
-const char* const kCocModes[] = {"The format's", "One pixel", "1.5 pixels", "A's CoC"};
+const char* const kRowCaptions[kCompareRowCount] = {
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Hyperfocal distance"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Near limit"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Far limit"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Depth of field"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "In front of the subject"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Behind the subject"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Background blur"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Field at the subject"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Horizontal angle of view"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "24x36 equivalent focal length"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Equivalent f-number")};
+const char* const kSetupCaptions[5] = {
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Camera"), QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Focal length"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Aperture"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "Focus distance"), QT_TRANSLATE_NOOP("tavlor::CompareWindow", "CoC")};
+const char* const kCocModes[] = {
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "The format's"), QT_TRANSLATE_NOOP("tavlor::CompareWindow", "One pixel"),
+    QT_TRANSLATE_NOOP("tavlor::CompareWindow", "1.5 pixels"), QT_TRANSLATE_NOOP("tavlor::CompareWindow", "A's CoC")};
 
+QString translated(const char* text) { return QCoreApplication::translate("tavlor::CompareWindow", text); }
+
+// A caption inside a name ("A hyperfocal distance"): a small first letter where the language
+// writes one there; German keeps its nouns' capitals.
 QString lowered(QString text)
 {
+    //: Whether a caption's first letter is made small inside an accessible name such as "A near
+    //: limit": "lower" where the language does so, "keep" where nouns keep their capital (German).
+    if (QCoreApplication::translate("tavlor::CompareWindow", "lower") != QLatin1String("lower"))
+        return text;
     if (!text.isEmpty() && !text.startsWith(QLatin1String("24")))
         text[0] = text[0].toLower();
     return text;
+}
+
+// The name of one of A's or B's lines, from its caption.
+QString setupName(bool a, const char* caption)
+{
+    return a ? QCoreApplication::translate("tavlor::CompareWindow", "A %1").arg(lowered(translated(caption)))
+             : QCoreApplication::translate("tavlor::CompareWindow", "B %1").arg(lowered(translated(caption)));
 }
 
 // "50" or a zoom range "24-70", in whole millimetres as the main window reads them.
@@ -61,8 +83,9 @@ FocalRead readFocal(const QString& text)
 {
     const QStringList ends = text.trimmed().split(QLatin1Char('-'));
     FocalRead r;
-    const QString bad = QStringLiteral("B's focal length must be whole millimetres from %1 to %2, or a zoom range "
-                                       "such as 24-70.")
+    const QString bad = QCoreApplication::translate("tavlor::CompareWindow",
+                                                    "B's focal length must be whole millimetres from %1 to %2, or a "
+                                                    "zoom range such as 24-70.")
                             .arg(kMinFocal)
                             .arg(kMaxFocal);
     std::vector<int> mm;
@@ -96,24 +119,25 @@ const CameraProfile& profileOrNone(const CameraProfile* p)
 CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(tr("Compare"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
     auto* column = new QVBoxLayout(this);
-    auto* setups = new QGroupBox(QStringLiteral("Setups"), this);
+    auto* setups = new QGroupBox(tr("Setups"), this);
     column->addWidget(setups);
     auto* inputs = new QGridLayout(setups);
-    inputs->addWidget(new QLabel(QStringLiteral("A: the main window")), 0, 1);
+    inputs->addWidget(new QLabel(tr("A: the main window")), 0, 1);
     inputs->addWidget(new QLabel(QStringLiteral("B")), 0, 2);
     QLabel* captions[5] = {};
     for (int i = 0; i < 5; ++i) {
-        auto* caption = new QLabel(QLatin1String(kSetupCaptions[i]) + QLatin1Char(':'));
+        //: A caption before its box or value
+        auto* caption = new QLabel(tr("%1:").arg(translated(kSetupCaptions[i])));
         captions[i] = caption;
         inputs->addWidget(caption, i + 1, 0);
         setupLinesA[i] = new QLabel;
         setupLinesA[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setupLinesA[i]->setAccessibleName(QStringLiteral("A ") + lowered(QLatin1String(kSetupCaptions[i])));
+        setupLinesA[i]->setAccessibleName(setupName(true, kSetupCaptions[i]));
         inputs->addWidget(setupLinesA[i], i + 1, 1);
     }
     // B's boxes are laid out straight in the group, beside their captions: a platform finds a
@@ -138,31 +162,31 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
             cameraB->setItemData(cameraB->count() - 1, entry.names, CameraMenuModel::kNamesRole);
         }
     }
-    cameraB->setAccessibleName(QStringLiteral("B camera"));
+    cameraB->setAccessibleName(tr("B camera"));
     cameraB->setMinimumWidth(220);
     cell(1, cameraB);
     focalB = new QLineEdit;
-    focalB->setAccessibleName(QStringLiteral("B focal length"));
+    focalB->setAccessibleName(tr("B focal length"));
     QHBoxLayout* focalLine = cell(2, focalB, QStringLiteral("mm"));
     zoomB = new QSlider(Qt::Horizontal);
-    zoomB->setAccessibleName(QStringLiteral("B focal length within the zoom range, in millimetres"));
+    zoomB->setAccessibleName(tr("B focal length within the zoom range, in millimetres"));
     zoomB->setSingleStep(1);
     zoomB->setPageStep(5);
     zoomB->hide();
     focalLine->addWidget(zoomB, 1);
     apertureB = new QLineEdit;
-    apertureB->setAccessibleName(QStringLiteral("B aperture"));
-    apertureB->setAccessibleDescription(QStringLiteral("f-number"));
+    apertureB->setAccessibleName(tr("B aperture"));
+    apertureB->setAccessibleDescription(tr("f-number"));
     cell(3, apertureB);
     distanceB = new QLineEdit;
-    distanceB->setAccessibleName(QStringLiteral("B focus distance"));
+    distanceB->setAccessibleName(tr("B focus distance"));
     unitLabels_[0] = new QLabel;
     cell(4, distanceB)->addWidget(unitLabels_[0]);
     cocB = new QComboBox;
-    cocB->setAccessibleName(QStringLiteral("B CoC"));
+    cocB->setAccessibleName(tr("B CoC"));
     QHBoxLayout* cocLine = cell(5, cocB);
     cocValueB = new QLabel;
-    cocValueB->setAccessibleName(QStringLiteral("B CoC in force"));
+    cocValueB->setAccessibleName(tr("B CoC in force"));
     cocLine->addWidget(cocValueB);
     // A box with a list is named by its value on Linux and found by its caption: the row's
     // caption is B's box's label. The text boxes say their own names ("B aperture").
@@ -173,9 +197,9 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     inputs->setColumnStretch(2, 1);
 
     auto* backgroundRow = new QHBoxLayout;
-    auto* backgroundCaption = new QLabel(QStringLiteral("Background at:"));
+    auto* backgroundCaption = new QLabel(tr("Background at:"));
     background = new QLineEdit;
-    background->setAccessibleName(QStringLiteral("Background distance"));
+    background->setAccessibleName(tr("Background distance"));
     backgroundCaption->setBuddy(background);
     backgroundRow->addWidget(backgroundCaption);
     backgroundRow->addWidget(background, 1);
@@ -183,18 +207,19 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     backgroundRow->addWidget(unitLabels_[1]);
     column->addLayout(backgroundRow);
 
-    auto* figuresBox = new QGroupBox(QStringLiteral("Figures"), this);
+    auto* figuresBox = new QGroupBox(tr("Figures"), this);
     column->addWidget(figuresBox);
     auto* grid = new QGridLayout(figuresBox);
     grid->addWidget(new QLabel(QStringLiteral("A")), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("B")), 0, 2);
     for (int r = 0; r < kCompareRowCount; ++r) {
-        grid->addWidget(new QLabel(QLatin1String(kRowCaptions[r]) + QLatin1Char(':')), r + 1, 0);
+        //: A caption before its box or value
+        grid->addWidget(new QLabel(tr("%1:").arg(translated(kRowCaptions[r]))), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
             auto* l = new QLabel;
             l->setWordWrap(true);
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            l->setAccessibleName(QLatin1String(c == 0 ? "A " : "B ") + lowered(QLatin1String(kRowCaptions[r])));
+            l->setAccessibleName(setupName(c == 0, kRowCaptions[r]));
             l->setMinimumWidth(290);
             grid->addWidget(l, r + 1, c + 1);
             figures_[static_cast<std::size_t>(r)][c] = l;
@@ -205,10 +230,10 @@ CompareWindow::CompareWindow(DialogHost& host, QWidget* parent) : QDialog(parent
 
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
-    depthButton = new QPushButton(QStringLiteral("Same depth of field"));
-    blurButton = new QPushButton(QStringLiteral("Same background blur"));
-    framingButton = new QPushButton(QStringLiteral("Same framing"));
-    swapButton = new QPushButton(QStringLiteral("Swap"));
+    depthButton = new QPushButton(tr("Same depth of field"));
+    blurButton = new QPushButton(tr("Same background blur"));
+    framingButton = new QPushButton(tr("Same framing"));
+    swapButton = new QPushButton(tr("Swap"));
     for (QPushButton* b : {depthButton, blurButton, framingButton, swapButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -295,7 +320,7 @@ void CompareWindow::fillCocModes()
 {
     QStringList texts;
     for (const char* mode : kCocModes)
-        texts << QLatin1String(mode);
+        texts << translated(mode);
     if (mainWindowState.calculatedCoC > 0)
         texts << calculatedCocMenuText();
     QStringList shown;
@@ -430,7 +455,7 @@ void CompareWindow::edited()
         if (n && *n > 0 && *n <= kMaxAperture) {
             aperture_ = {*n, apertureB->text()};
         } else
-            apertureError_ = QStringLiteral("B's aperture must be an f-number above 0 and up to 256.");
+            apertureError_ = tr("B's aperture must be an f-number above 0 and up to 256.");
     }
 
     auto distance = [](QLineEdit* box, Entry& entry, const QString& what, bool infinity, QString& error) {
@@ -443,9 +468,11 @@ void CompareWindow::edited()
         else
             error = e.error;
     };
-    distance(distanceB, distance_, QStringLiteral("B's focus distance"), false, distanceError_);
+    //: Named in a message about a faulty entry: "B's focus distance must be ..."
+    distance(distanceB, distance_, tr("B's focus distance"), false, distanceError_);
     if (backgroundTyped_)
-        distance(background, background_, QStringLiteral("the background distance"), true, backgroundError_);
+        //: Named in a message about a faulty entry: "the background distance must be ..."
+        distance(background, background_, tr("the background distance"), true, backgroundError_);
     else
         writeEntry(background, background_, backgroundMetres(), distanceEntryText(backgroundMetres()));
     showFigures();
@@ -455,10 +482,10 @@ void CompareWindow::showFigures()
 {
     const EngineModule& e = Module_engines;
     const CameraProfile* pa = host_.selectedProfile();
-    const QString unit = distancesInFeet() ? QStringLiteral("in feet") : QStringLiteral("in metres");
+    const QString unit = distancesInFeet() ? tr("in feet") : tr("in metres");
     for (QLabel* l : unitLabels_)
         l->setText(distancesInFeet() ? QStringLiteral("ft") : QStringLiteral("m"));
-    setupLinesA[0]->setText(pa ? pa->modelName : QStringLiteral("none"));
+    setupLinesA[0]->setText(pa ? pa->modelName : tr("none"));
     setupLinesA[1]->setText(QString::number(e.gFocale) + QStringLiteral(" mm"));
     setupLinesA[2]->setText(fNumberText(e.gOuverture));
     setupLinesA[3]->setText(distanceText(e.gDistance));
@@ -481,8 +508,10 @@ void CompareWindow::showFigures()
                 l->setText(texts[r]);
                 // Named by its caption; what it shows, in words, is its description.
                 QString said = spokenFigures(texts[r]);
-                said.replace(QStringLiteral("\u00B0"), QStringLiteral(" degrees"));
-                said.replace(QStringLiteral("\u00B1"), QStringLiteral("about "));
+                //: Spoken in place of the degree sign, after a figure
+                said.replace(QStringLiteral("\u00B0"), tr(" degrees"));
+                //: Spoken in place of the sign ±, before a figure
+                said.replace(QStringLiteral("\u00B1"), tr("about "));
                 l->setAccessibleDescription(said);
             }
         }
@@ -494,11 +523,12 @@ void CompareWindow::showFigures()
                                             ? apertureProblem(aperture_.value, pb ? pb->fixedAperture : QString())
                                             : apertureError_;
     const QString distanceProblemText = distanceError_.isEmpty() ? distanceProblem(distance_.value) : distanceError_;
-    markBox(focalB, !focalError_.isEmpty(), focalError_, QStringLiteral("in millimetres, or a zoom range"));
-    markBox(apertureB, !apertureProblemText.isEmpty(), apertureProblemText, QStringLiteral("f-number"));
+    markBox(focalB, !focalError_.isEmpty(), focalError_, tr("in millimetres, or a zoom range"));
+    markBox(apertureB, !apertureProblemText.isEmpty(), apertureProblemText, tr("f-number"));
     markBox(distanceB, !distanceProblemText.isEmpty(), distanceProblemText, unit);
     markBox(background, !backgroundError_.isEmpty(), backgroundError_,
-            unit + QStringLiteral("; empty, inf or \u221E for infinity"));
+            //: %1 is the unit, "in metres" or "in feet"; "inf" is typed as it is written here
+            tr("%1; empty, inf or ∞ for infinity").arg(unit));
     QString reason;
     for (const QString& r : {focalError_, apertureProblemText, distanceProblemText, backgroundError_})
         if (reason.isEmpty())
@@ -511,9 +541,12 @@ void CompareWindow::showFigures()
 
 void CompareWindow::matched(const QString& what, const QString& value, const QString& problem)
 {
-    const QString done = what + QStringLiteral(": ") + value;
-    matchLine->setText(problem.isEmpty() ? done : done + QStringLiteral(". ") + problem);
-    matchLead_ = problem.isEmpty() ? done : done + QStringLiteral(", marked: ") + problem;
+    //: What a button matched, and what it set: "Same framing: B focus distance 4.2 m"
+    const QString done = tr("%1: %2").arg(what, value);
+    //: What was set, then why the setting is no lens's or no main window's
+    matchLine->setText(problem.isEmpty() ? done : tr("%1. %2").arg(done, problem));
+    //: Spoken: what was set, then why the setting is no lens's or no main window's
+    matchLead_ = problem.isEmpty() ? done : tr("%1, marked: %2").arg(done, problem);
     edited();
 }
 
@@ -522,7 +555,7 @@ void CompareWindow::sameDepth()
     const double n = apertureForSameDepth(compareA(), focal_, cocOfB());
     writeEntry(apertureB, aperture_, n, formatByMask(n, QStringLiteral("#.##")));
     const CameraProfile* pb = profileB();
-    matched(QStringLiteral("Same depth of field"), QStringLiteral("B aperture ") + matchedFNumberText(n),
+    matched(tr("Same depth of field"), tr("B aperture %1").arg(matchedFNumberText(n)),
             apertureProblem(n, pb ? pb->fixedAperture : QString()));
 }
 
@@ -531,7 +564,7 @@ void CompareWindow::sameBlur()
     const double n = apertureForSameBlur(compareA(), focal_, compareB().longSide);
     writeEntry(apertureB, aperture_, n, formatByMask(n, QStringLiteral("#.##")));
     const CameraProfile* pb = profileB();
-    matched(QStringLiteral("Same background blur"), QStringLiteral("B aperture ") + matchedFNumberText(n),
+    matched(tr("Same background blur"), tr("B aperture %1").arg(matchedFNumberText(n)),
             apertureProblem(n, pb ? pb->fixedAperture : QString()));
 }
 
@@ -539,7 +572,7 @@ void CompareWindow::sameFraming()
 {
     const double s = distanceForSameFraming(compareA(), focal_, compareB().longSide);
     writeEntry(distanceB, distance_, s, distanceEntryText(s));
-    matched(QStringLiteral("Same framing"), QStringLiteral("B focus distance ") + distanceText(s), distanceProblem(s));
+    matched(tr("Same framing"), tr("B focus distance %1").arg(distanceText(s)), distanceProblem(s));
 }
 
 void CompareWindow::swap()
@@ -567,8 +600,8 @@ void CompareWindow::swap()
     if (bFollowsA)
         toB.cocMode = kComparedAsA;
     setSetupB(toB);
-    matchLine->setText(QStringLiteral("Swapped: A is now ") + setupA().camera + QStringLiteral(", B ") + toB.camera +
-                       QLatin1Char('.'));
+    //: %1 and %2 are camera names
+    matchLine->setText(tr("Swapped: A is now %1, B %2.").arg(setupA().camera, toB.camera));
 }
 
 } // namespace tavlor

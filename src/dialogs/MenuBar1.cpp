@@ -96,67 +96,64 @@ void MenuBar1::addSeparator(const QString& menuName, const QString& name)
 void MenuBar1::buildFileMenu()
 {
     const QString file = QStringLiteral("FileMenu");
-    addTopMenu(file, QStringLiteral("&Fichier"));
+    addTopMenu(file, tr("&Fichier"));
     addItem(file, QStringLiteral("AboutMenu"), kMyAppName, {}, QAction::AboutRole);
-    addItem(file, QStringLiteral("donateMenu"), QStringLiteral("Donate..."), {}, QAction::ApplicationSpecificRole);
-    addItem(file, QStringLiteral("PreferencesMenu"), QStringLiteral("Preferences"), {}, QAction::PreferencesRole);
+    addItem(file, QStringLiteral("donateMenu"), tr("Donate..."), {}, QAction::ApplicationSpecificRole);
+    addItem(file, QStringLiteral("PreferencesMenu"), tr("Preferences"), {}, QAction::PreferencesRole);
     // The keys every desktop program gives its open, save and print commands.
-    addItem(file, QStringLiteral("OpenConfigurationMenu"), QStringLiteral("Open configuration..."),
+    addItem(file, QStringLiteral("OpenConfigurationMenu"), tr("Open configuration..."),
             QKeySequence(QStringLiteral("Ctrl+O")));
-    addItem(file, QStringLiteral("OpenPhotoMenu"), QStringLiteral("Open photo..."),
-            QKeySequence(QStringLiteral("Ctrl+Shift+O")));
-    addItem(file, QStringLiteral("saveConfigurationMenu"), QStringLiteral("Save configuration..."),
+    addItem(file, QStringLiteral("OpenPhotoMenu"), tr("Open photo..."), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    addItem(file, QStringLiteral("saveConfigurationMenu"), tr("Save configuration..."),
             QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(file, QStringLiteral("print"), QStringLiteral("Print configuration..."),
-            QKeySequence(QStringLiteral("Ctrl+P")));
+    addItem(file, QStringLiteral("print"), tr("Print configuration..."), QKeySequence(QStringLiteral("Ctrl+P")));
     addSeparator(file, QStringLiteral("UntitledSeparator"));
-    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("Quitter"), QKeySequence(QStringLiteral("Ctrl+Q")),
-            QAction::QuitRole);
+    addItem(file, QStringLiteral("FileQuit"), tr("Quitter"), QKeySequence(QStringLiteral("Ctrl+Q")), QAction::QuitRole);
 }
 
 void MenuBar1::buildEditMenu()
 {
     const QString edit = QStringLiteral("EditMenu");
-    addTopMenu(edit, QStringLiteral("Edition"));
-    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("Annuler"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    //: The Edit menu
+    addTopMenu(edit, tr("Edition"));
+    //: Edit menu: undo the last change of the text field
+    addItem(edit, QStringLiteral("EditUndo"), tr("Annuler"), QKeySequence(QStringLiteral("Ctrl+Z")));
     addSeparator(edit, QStringLiteral("UntitledMenu1"));
-    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Couper"), QKeySequence(QStringLiteral("Ctrl+X")));
-    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copier"), QKeySequence(QStringLiteral("Ctrl+C")));
-    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("Coller"), QKeySequence(QStringLiteral("Ctrl+V")));
-    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("Effacer"));
+    addItem(edit, QStringLiteral("EditCut"), tr("Couper"), QKeySequence(QStringLiteral("Ctrl+X")));
+    addItem(edit, QStringLiteral("EditCopy"), tr("&Copier"), QKeySequence(QStringLiteral("Ctrl+C")));
+    addItem(edit, QStringLiteral("EditPaste"), tr("Coller"), QKeySequence(QStringLiteral("Ctrl+V")));
+    //: Edit menu: delete the selected text
+    addItem(edit, QStringLiteral("EditClear"), tr("Effacer"));
     addSeparator(edit, QStringLiteral("UntitledMenu0"));
-    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Tout Sélectionner"),
-            QKeySequence(QStringLiteral("Ctrl+A")));
+    addItem(edit, QStringLiteral("EditSelectAll"), tr("Tout Sélectionner"), QKeySequence(QStringLiteral("Ctrl+A")));
 }
 
 void MenuBar1::buildToolsMenu()
 {
     const QString tools = QStringLiteral("ToolsMenu");
-    QMenu* m = addTopMenu(tools, QStringLiteral("Tools"));
-    addItem(tools, QStringLiteral("gotohyperfocalMenu"), QStringLiteral("Go to hyperfocal"));
-    addItem(tools, QStringLiteral("ToolsEnternewdistance"), QStringLiteral("Set distance..."));
+    //: The Tools menu
+    QMenu* m = addTopMenu(tools, tr("Tools"));
+    addItem(tools, QStringLiteral("gotohyperfocalMenu"), tr("Go to hyperfocal"));
+    addItem(tools, QStringLiteral("ToolsEnternewdistance"), tr("Set distance..."));
     addSeparator(tools, QStringLiteral("Tools"));
     // The submenu starts empty; the main window fills it when it opens.
-    QMenu* coc = m->addMenu(QStringLiteral("CoC Mode"));
+    QMenu* coc = m->addMenu(tr("CoC Mode"));
     coc->setObjectName(QStringLiteral("ToolsCocMode"));
     coc->menuAction()->setObjectName(QStringLiteral("ToolsCocMode"));
     coc->menuAction()->setMenuRole(QAction::NoRole);
     connect(coc, &QMenu::aboutToShow, this, &MenuBar1::EnableMenuItems);
-    addItem(tools, QStringLiteral("ToolsCalculateCoC"), QStringLiteral("CoC calculator..."));
+    addItem(tools, QStringLiteral("ToolsCalculateCoC"), tr("CoC calculator..."));
     addSeparator(tools, QStringLiteral("ToolsUnitsSeparator"));
-    addItem(tools, QStringLiteral("ToolsDistancesInFeet"), QStringLiteral("Distances in feet"))->setCheckable(true);
-    addItem(tools, QStringLiteral("ToolsPlanner"), QStringLiteral("Planner..."),
-            QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-    addItem(tools, QStringLiteral("ToolsCloseUp"), QStringLiteral("Close-up..."),
-            QKeySequence(QStringLiteral("Ctrl+Shift+M")));
-    addItem(tools, QStringLiteral("ToolsCompare"), QStringLiteral("Compare..."),
-            QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    addItem(tools, QStringLiteral("ToolsDistancesInFeet"), tr("Distances in feet"))->setCheckable(true);
+    addItem(tools, QStringLiteral("ToolsPlanner"), tr("Planner..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    addItem(tools, QStringLiteral("ToolsCloseUp"), tr("Close-up..."), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    addItem(tools, QStringLiteral("ToolsCompare"), tr("Compare..."), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     addSeparator(tools, QStringLiteral("ToolsDocumentsSeparator"));
-    addItem(tools, QStringLiteral("ToolsDofChart"), QStringLiteral("Depth-of-field chart..."));
-    addItem(tools, QStringLiteral("ToolsHyperfocalTable"), QStringLiteral("Hyperfocal table..."));
+    addItem(tools, QStringLiteral("ToolsDofChart"), tr("Depth-of-field chart..."));
+    addItem(tools, QStringLiteral("ToolsHyperfocalTable"), tr("Hyperfocal table..."));
 }
 
-void MenuBar1::buildHelpMenu() { addTopMenu(QStringLiteral("HelpMenu"), QStringLiteral("Aide")); }
+void MenuBar1::buildHelpMenu() { addTopMenu(QStringLiteral("HelpMenu"), tr("Aide")); }
 
 QAction* MenuBar1::item(const QString& name) const { return findChild<QAction*>(name); }
 

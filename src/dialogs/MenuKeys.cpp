@@ -370,8 +370,16 @@ void installMenuKeys(QMenuBar* bar)
         const QString text = plain(top->text());
         if (hasMnemonic(top->text()) || text.isEmpty())
             continue;
-        auto* open = new QShortcut(QKeySequence(QStringLiteral("Alt+") + text.at(0).toUpper()), bar);
-        QObject::connect(open, &QShortcut::activated, bar, [bar, top] { openMenu(bar, top); });
+        // A title that starts with an accented letter ("Édition") opens with the plain letter too,
+        // which every keyboard has.
+        QList<QChar> letters{text.at(0).toUpper()};
+        if (const QString plainLetter = letters.first().decomposition().left(1);
+            !plainLetter.isEmpty() && plainLetter.at(0).isLetter())
+            letters << plainLetter.at(0);
+        for (const QChar letter : letters) {
+            auto* open = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), bar);
+            QObject::connect(open, &QShortcut::activated, bar, [bar, top] { openMenu(bar, top); });
+        }
     }
 }
 

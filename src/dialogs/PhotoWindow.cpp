@@ -11,6 +11,7 @@
 #include "SpokenText.h"
 #include "ToolWindowParts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -36,31 +37,41 @@ QPointer<QFutureWatcher<PhotoFacts>> g_reading;
 
 QString figureLine(const QString& caption, const PhotoFigure& f)
 {
+    //: %1 is a caption ("Aperture"), %2 its value, %3 where in the photo it was read
     if (f.value)
-        return QStringLiteral("%1: %2, from %3").arg(caption, f.text, f.source);
-    if (f.source.isEmpty() || f.absent == QLatin1String("not recorded by this camera"))
-        return QStringLiteral("%1: %2").arg(caption, f.absent);
-    return QStringLiteral("%1: %2, in %3").arg(caption, f.absent, f.source);
+        return PhotoWindow::tr("%1: %2, from %3").arg(caption, f.text, f.source);
+    // The reader's "not recorded" names no place, in whatever language it says it; its words are
+    // the reader's to translate.
+    static const char* const readerContext = "PhotoReader";
+    static const char* const notRecorded = "not recorded by this camera";
+    const bool nowhere =
+        f.absent == QLatin1String(notRecorded) || f.absent == QCoreApplication::translate(readerContext, notRecorded);
+    //: %1 is a caption ("Aperture"), %2 why the photo has no value
+    if (f.source.isEmpty() || nowhere)
+        return PhotoWindow::tr("%1: %2").arg(caption, f.absent);
+    //: %1 is a caption ("Aperture"), %2 why the photo has no value, %3 where in the photo it was looked for
+    return PhotoWindow::tr("%1: %2, in %3").arg(caption, f.absent, f.source);
 }
 
 QString distanceLine(const PhotoFacts& facts)
 {
     if (facts.nearFocus && facts.farFocus && facts.distance.value)
-        return QStringLiteral("Focus distance: between %1 and %2, from %3")
+        //: %3 is where in the photo the distances were read
+        return PhotoWindow::tr("Focus distance: between %1 and %2, from %3")
             .arg(distanceText(*facts.nearFocus), distanceText(*facts.farFocus), facts.distance.source);
     PhotoFigure f = facts.distance;
     if (f.value)
         f.text = distanceText(*f.value);
-    return figureLine(QStringLiteral("Focus distance"), f);
+    return figureLine(PhotoWindow::tr("Focus distance"), f);
 }
 
 QString sensorLine(const PhotoFacts& facts)
 {
     if (facts.sensorWidth.value && facts.sensorHeight.value)
-        return QStringLiteral("Sensor: %1 x %2 mm, from %3")
+        return PhotoWindow::tr("Sensor: %1 x %2 mm, from %3")
             .arg(significant(*facts.sensorWidth.value), significant(*facts.sensorHeight.value),
                  facts.sensorWidth.source);
-    return figureLine(QStringLiteral("Sensor"), facts.sensorWidth);
+    return figureLine(PhotoWindow::tr("Sensor"), facts.sensorWidth);
 }
 
 void showFacts(DialogHost& host, const QString& path, const PhotoFacts& facts)
@@ -68,7 +79,8 @@ void showFacts(DialogHost& host, const QString& path, const PhotoFacts& facts)
     const QString name = QFileInfo(path).fileName();
     if (!facts.problem.isEmpty()) {
         feedback().beep();
-        feedback().message(QStringLiteral("\u201C%1\u201D could not be opened as a photo: %2.")
+        //: %1 is the file's path, %2 why it could not be read
+        feedback().message(PhotoWindow::tr("“%1” could not be opened as a photo: %2.")
                                .arg(QDir::toNativeSeparators(path), facts.problem));
         return;
     }
@@ -78,7 +90,8 @@ void showFacts(DialogHost& host, const QString& path, const PhotoFacts& facts)
     PhotoWindow::showWindow(host).showPhoto(path, facts, plan, applied);
     if (!notes.isEmpty()) {
         feedback().beep();
-        feedback().message(QStringLiteral("\u201C%1\u201D: ").arg(name) + notes.join(QLatin1Char(' ')));
+        //: %1 is the file's name, %2 what could not be applied from it
+        feedback().message(PhotoWindow::tr("“%1”: %2").arg(name, notes.join(QLatin1Char(' '))));
     }
 }
 
@@ -93,29 +106,29 @@ QStringList applyPhotoPlan(DialogHost& host, const PhotoPlan& plan, QStringList*
     };
     if (plan.cameraRow >= 0 && host.selectCameraRow(plan.cameraRow)) {
         const auto& list = Module_engines.CameraProfilesList;
-        lines << QStringLiteral("Camera: %1")
+        lines << PhotoWindow::tr("Camera: %1")
                      .arg(std::size_t(plan.cameraRow) < list.size() ? list[std::size_t(plan.cameraRow)].modelName
                                                                     : QString());
     } else
-        lines << QStringLiteral("Camera: left as it was");
+        lines << PhotoWindow::tr("Camera: left as it was");
     if (!plan.cameraNote.isEmpty())
         tell(plan.cameraNote);
 
     if (!plan.focal)
-        lines << QStringLiteral("Focal length: not recorded, left as it was");
+        lines << PhotoWindow::tr("Focal length: not recorded, left as it was");
     else if (host.moveZoomTo(*plan.focal))
-        lines << QStringLiteral("Focal length: %1 mm, within the zoom's range").arg(*plan.focal);
+        lines << PhotoWindow::tr("Focal length: %1 mm, within the zoom's range").arg(*plan.focal);
     else if (host.typeFocalLength(QString::number(*plan.focal)))
-        lines << QStringLiteral("Focal length: %1 mm").arg(*plan.focal);
+        lines << PhotoWindow::tr("Focal length: %1 mm").arg(*plan.focal);
     else
-        lines << QStringLiteral("Focal length: the camera's built-in lens is kept");
+        lines << PhotoWindow::tr("Focal length: the camera's built-in lens is kept");
 
     if (plan.aperture) {
         const QString f = plainText(std::max(0.6, aRound(*plan.aperture, 1)));
         host.setApertureBoxText(f);
-        lines << QStringLiteral("Aperture: f/%1").arg(f);
+        lines << PhotoWindow::tr("Aperture: f/%1").arg(f);
     } else
-        lines << QStringLiteral("Aperture: not recorded, left as it was");
+        lines << PhotoWindow::tr("Aperture: not recorded, left as it was");
 
     if (plan.distance) {
         const double scale = Module_engines.gSliderScale;
@@ -124,14 +137,14 @@ QStringList applyPhotoPlan(DialogHost& host, const PhotoPlan& plan, QStringList*
         Module_engines.gDistance = std::clamp(*plan.distance, nearest, farthest);
         host.distanceEntered(Module_engines.gDistance);
         if (Module_engines.gDistance != *plan.distance) {
-            lines << QStringLiteral("Focus distance: %1, the nearest the slider reaches to %2")
+            lines << PhotoWindow::tr("Focus distance: %1, the nearest the slider reaches to %2")
                          .arg(distanceText(Module_engines.gDistance), distanceText(*plan.distance));
-            tell(QStringLiteral("The focus distance of %1 lies beyond the slider's reach: %2 is used.")
+            tell(PhotoWindow::tr("The focus distance of %1 lies beyond the slider's reach: %2 is used.")
                      .arg(distanceText(*plan.distance), distanceText(Module_engines.gDistance)));
         } else
-            lines << QStringLiteral("Focus distance: %1").arg(distanceText(*plan.distance));
+            lines << PhotoWindow::tr("Focus distance: %1").arg(distanceText(*plan.distance));
     } else
-        lines << QStringLiteral("Focus distance: not recorded, the focus was left where it was");
+        lines << PhotoWindow::tr("Focus distance: not recorded, the focus was left where it was");
     return lines;
 }
 
@@ -160,7 +173,7 @@ bool photoBeingRead() { return !g_reading.isNull(); }
 PhotoWindow::PhotoWindow(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setObjectName(QStringLiteral("PhotoWindow"));
-    setWindowTitle(QStringLiteral("Photo"));
+    setWindowTitle(tr("Photo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -185,14 +198,14 @@ PhotoWindow::PhotoWindow(DialogHost& host, QWidget* parent) : QDialog(parent), h
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         return l;
     };
-    QVBoxLayout* read = group(QStringLiteral("Read from the photo"));
+    QVBoxLayout* read = group(tr("Read from the photo"));
     fileLine = line(read);
     for (QLabel*& l : readLines)
         l = line(read);
-    QVBoxLayout* applied = group(QStringLiteral("Applied to the main window"));
+    QVBoxLayout* applied = group(tr("Applied to the main window"));
     for (QLabel*& l : appliedLines)
         l = line(applied);
-    openButton = sideButton(QStringLiteral("Open another photo..."), right);
+    openButton = sideButton(tr("Open another photo..."), right);
     right->addStretch();
     connect(openButton, &QPushButton::clicked, this, [] {
         // The file commands' own dialog, with its filter, through the menu's item.
@@ -210,23 +223,22 @@ void PhotoWindow::showPhoto(const QString& path, const PhotoFacts& facts, const 
                             const QStringList& applied)
 {
     const QString name = QFileInfo(path).fileName();
-    setWindowTitle(QStringLiteral("Photo: ") + name);
+    //: A window's title; %1 is the photo's file name
+    setWindowTitle(tr("Photo: %1").arg(name));
     if (facts.preview.isNull()) {
         picture->setPixmap({});
-        picture->setText(QStringLiteral("No picture"));
+        picture->setText(tr("No picture"));
     } else
         picture->setPixmap(QPixmap::fromImage(facts.preview));
-    picture->setAccessibleName(QStringLiteral("Picture of ") + name);
-    fileLine->setText(QStringLiteral("File: ") + name);
-    const QString camera =
-        plan.camera.isEmpty() ? QStringLiteral("Camera: not recorded") : QStringLiteral("Camera: ") + plan.camera;
-    const QString lens =
-        facts.lens.isEmpty() ? QStringLiteral("Lens: not recorded") : QStringLiteral("Lens: ") + facts.lens;
+    picture->setAccessibleName(tr("Picture of %1").arg(name));
+    fileLine->setText(tr("File: %1").arg(name));
+    const QString camera = plan.camera.isEmpty() ? tr("Camera: not recorded") : tr("Camera: %1").arg(plan.camera);
+    const QString lens = facts.lens.isEmpty() ? tr("Lens: not recorded") : tr("Lens: %1").arg(facts.lens);
     const QString lines[7] = {camera,
                               lens,
-                              figureLine(QStringLiteral("Focal length"), facts.focal),
-                              figureLine(QStringLiteral("Aperture"), facts.aperture),
-                              figureLine(QStringLiteral("35 mm equivalent"), facts.focal35),
+                              figureLine(tr("Focal length"), facts.focal),
+                              figureLine(tr("Aperture"), facts.aperture),
+                              figureLine(tr("35 mm equivalent"), facts.focal35),
                               sensorLine(facts),
                               distanceLine(facts)};
     for (int i = 0; i < 7; ++i)

@@ -36,8 +36,9 @@ QPointer<Planner> g_planner;
 enum Answer { DiffractionAnswer, SolverAnswer, BackgroundAnswer, ForegroundAnswer, StackAnswer, PrintAnswer };
 
 // What the print section's boxes take, for assistive technology.
-const char* const kPrintHints[3] = {"in millimetres, or a size from the list", "in millimetres, or its diagonal",
-                                    "line pairs per mm at 25 cm"};
+const char* const kPrintHints[3] = {QT_TRANSLATE_NOOP("tavlor::Planner", "in millimetres, or a size from the list"),
+                                    QT_TRANSLATE_NOOP("tavlor::Planner", "in millimetres, or its diagonal"),
+                                    QT_TRANSLATE_NOOP("tavlor::Planner", "line pairs per mm at 25 cm")};
 
 // The main window's focus distances (the slider's range), in metres.
 double sliderMetres(double sliderUnits) { return sliderUnits / Module_engines.gSliderScale; }
@@ -51,7 +52,7 @@ double infiniteOrMetres(double far) { return far == -1 ? kInfiniteDistance : far
 Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setObjectName(QStringLiteral("Planner"));
-    setWindowTitle(QStringLiteral("Planner"));
+    setWindowTitle(tr("Planner"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -66,56 +67,56 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
         return new QVBoxLayout(g);
     };
 
-    QVBoxLayout* diffraction = group(QStringLiteral("Diffraction"), left);
+    QVBoxLayout* diffraction = group(tr("Diffraction"), left);
     for (QLabel*& l : diffractionLines)
         l = outputLine(diffraction);
     diffractionNote = outputLine(diffraction);
 
-    QVBoxLayout* limits = group(QStringLiteral("From the limits to the settings"), left);
+    QVBoxLayout* limits = group(tr("From the limits to the settings"), left);
     auto* limitBoxes = new QFormLayout;
     limits->addLayout(limitBoxes);
-    limitBoxes->addRow(plannerBoxCaption(PlannerBox::Nearest) + QLatin1Char(':'),
+    limitBoxes->addRow(tr("%1:").arg(plannerBoxCaption(PlannerBox::Nearest)),
                        addBox(PlannerBox::Nearest, [] { return windowLimits().near; }));
-    limitBoxes->addRow(plannerBoxCaption(PlannerBox::Farthest) + QLatin1Char(':'),
+    limitBoxes->addRow(tr("%1:").arg(plannerBoxCaption(PlannerBox::Farthest)),
                        addBox(PlannerBox::Farthest, [] { return infiniteOrMetres(windowLimits().far); }));
     solverReason = reasonLine(limits);
     for (QLabel*& l : solverLines)
         l = outputLine(limits);
     solverNotes = outputLine(limits);
-    applyButton = sideButton(QStringLiteral("Apply"), limits);
+    applyButton = sideButton(tr("Apply"), limits);
 
     left->addStretch();
 
-    QVBoxLayout* blur = group(QStringLiteral("Blur in numbers"), right);
+    QVBoxLayout* blur = group(tr("Blur in numbers"), right);
     auto* blurBoxes = new QFormLayout;
     blur->addLayout(blurBoxes);
-    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Background) + QLatin1Char(':'),
+    blurBoxes->addRow(tr("%1:").arg(plannerBoxCaption(PlannerBox::Background)),
                       addBox(PlannerBox::Background, [] { return 2 * Module_engines.gDistance; }));
-    blurBoxes->addRow(plannerBoxCaption(PlannerBox::Foreground) + QLatin1Char(':'),
+    blurBoxes->addRow(tr("%1:").arg(plannerBoxCaption(PlannerBox::Foreground)),
                       addBox(PlannerBox::Foreground, [] { return Module_engines.gDistance / 2; }));
     blurReason = reasonLine(blur);
     for (QLabel*& l : blurLines)
         l = outputLine(blur);
 
-    QVBoxLayout* print = group(QStringLiteral("Circle of confusion for a print"), right);
+    QVBoxLayout* print = group(tr("Circle of confusion for a print"), right);
     auto* printForm = new QFormLayout;
     print->addLayout(printForm);
     const struct {
         const char* caption;
         QStringList choices;
-    } printFields[] = {{"Print long side", printSizeNames()},
-                       {"Viewing distance", {plainText(kNormalViewingDistance), viewingAtDiagonalText()}},
-                       {"Eyesight", {plainText(kNormalEyesight), plainText(kCriticalEyesight)}}};
+    } printFields[] = {{QT_TR_NOOP("Print long side"), printSizeNames()},
+                       {QT_TR_NOOP("Viewing distance"), {plainText(kNormalViewingDistance), viewingAtDiagonalText()}},
+                       {QT_TR_NOOP("Eyesight"), {plainText(kNormalEyesight), plainText(kCriticalEyesight)}}};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QComboBox(this);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(printFields[i].choices);
         box->setCurrentIndex(i == 0 ? box->findText(QStringLiteral("A4")) : 0);
-        box->setAccessibleName(QLatin1String(printFields[i].caption));
+        box->setAccessibleName(tr(printFields[i].caption));
         box->lineEdit()->setAccessibleName(box->accessibleName());
-        box->lineEdit()->setAccessibleDescription(QLatin1String(kPrintHints[i]));
-        printForm->addRow(box->accessibleName() + QLatin1Char(':'), box);
+        box->lineEdit()->setAccessibleDescription(tr(kPrintHints[i]));
+        printForm->addRow(tr("%1:").arg(box->accessibleName()), box);
         // Whatever changed the text (keys, the list, assistive technology) recomputes.
         connect(box, &QComboBox::editTextChanged, this, [this] { showSections(); });
         printBoxes[i] = box;
@@ -123,19 +124,19 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     printReason = reasonLine(print);
     for (QLabel*& l : printLines)
         l = outputLine(print);
-    useCocButton = sideButton(QStringLiteral("Use this CoC"), print);
+    useCocButton = sideButton(tr("Use this CoC"), print);
 
-    QVBoxLayout* stack = group(QStringLiteral("Focus stacking"), right);
+    QVBoxLayout* stack = group(tr("Focus stacking"), right);
     auto* stackBoxes = new QFormLayout;
     stack->addLayout(stackBoxes);
-    stackBoxes->addRow(plannerBoxCaption(PlannerBox::StackFrom) + QLatin1Char(':'),
+    stackBoxes->addRow(tr("%1:").arg(plannerBoxCaption(PlannerBox::StackFrom)),
                        addBox(PlannerBox::StackFrom, [] { return 1.0; }));
-    stackBoxes->addRow(plannerBoxCaption(PlannerBox::StackTo) + QLatin1Char(':'),
+    stackBoxes->addRow(tr("%1:").arg(plannerBoxCaption(PlannerBox::StackTo)),
                        addBox(PlannerBox::StackTo, [] { return kInfiniteDistance; }));
     stackReason = reasonLine(stack);
     stackShots = outputLine(stack);
     stackTable = new QTableWidget(0, 4, this);
-    stackTable->setAccessibleName(QStringLiteral("Focus stacking plan"));
+    stackTable->setAccessibleName(tr("Focus stacking plan"));
     stackTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stackTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Tab leaves the table for Copy instead of walking its cells.
@@ -145,7 +146,7 @@ Planner::Planner(DialogHost& host, QWidget* parent) : QDialog(parent), host_(hos
     stackTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     stackTable->setMinimumHeight(160);
     stack->addWidget(stackTable, 1);
-    copyButton = sideButton(QStringLiteral("Copy"), stack);
+    copyButton = sideButton(tr("Copy"), stack);
 
     // Wide enough for a blur line on one line.
     for (QGroupBox* g : findChildren<QGroupBox*>())
@@ -224,7 +225,7 @@ void Planner::edited(PlannerBox which)
 void Planner::refresh()
 {
     const QString unit = distancesInFeet() ? QStringLiteral("ft") : QStringLiteral("m");
-    const QString unitName = distancesInFeet() ? QStringLiteral("in feet") : QStringLiteral("in metres");
+    const QString unitName = distancesInFeet() ? tr("in feet") : tr("in metres");
     const bool unitChanged = shownUnit_ != distanceUnit();
     shownUnit_ = distanceUnit();
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -239,9 +240,10 @@ void Planner::refresh()
         }
         b.unit->setText(unit);
         // Said as a word, not as the letter "m".
-        b.unit->setAccessibleName(distancesInFeet() ? QStringLiteral("feet") : QStringLiteral("metres"));
+        b.unit->setAccessibleName(distancesInFeet() ? tr("feet") : tr("metres"));
         const bool infinite = readPlannerBox(static_cast<PlannerBox>(i), QStringLiteral("inf")).error.isEmpty();
-        b.hint = infinite ? unitName + QStringLiteral("; empty, inf or \u221E for infinity") : unitName;
+        //: %1 is the unit, "in metres" or "in feet"; "inf" is typed as it is written here
+        b.hint = infinite ? tr("%1; empty, inf or ∞ for infinity").arg(unitName) : unitName;
     }
     showSections();
 }
@@ -310,7 +312,7 @@ void Planner::showSections()
     const PrintCocReport print = printCoc();
     for (int i = 0; i < 3; ++i) {
         const bool faulty = (print.errorField & (1 << i)) != 0;
-        markBox(printBoxes[i]->lineEdit(), faulty, print.error, QLatin1String(kPrintHints[i]));
+        markBox(printBoxes[i]->lineEdit(), faulty, print.error, tr(kPrintHints[i]));
         showReason(printLines[i], print.lines.value(i));
     }
     showReason(printReason, print.error);
@@ -352,7 +354,8 @@ void Planner::apply()
     const SolverReport r = solve();
     if (!r.error.isEmpty()) {
         feedback().beep();
-        feedback().message(QStringLiteral("Nothing to apply: ") + r.error);
+        //: %1 is why the limits give no settings
+        feedback().message(tr("Nothing to apply: %1").arg(r.error));
         return;
     }
     const double lo = sliderMetres(host_.sliderLimitMinimum());
@@ -360,8 +363,8 @@ void Planner::apply()
     const double focus = r.settings.focus;
     if (focus < lo || focus > hi) {
         feedback().beep();
-        feedback().message(QStringLiteral("The focus distance %1 lies outside the distance slider's range, %2 to %3: "
-                                          "nothing was changed.")
+        feedback().message(tr("The focus distance %1 lies outside the distance slider's range, %2 to %3: nothing "
+                              "was changed.")
                                .arg(distanceText(focus), distanceText(lo), distanceText(hi)));
         return;
     }

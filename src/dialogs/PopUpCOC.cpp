@@ -54,24 +54,26 @@ CalculatorResult calculatorCoC(const QString& height, const QString& width)
     const struct {
         const QString& text;
         const char* name;
-    } sides[] = {{height, "height"}, {width, "width"}};
+    } sides[] = {{height, QT_TRANSLATE_NOOP("tavlor::PopUpCOC", "height")},
+                 {width, QT_TRANSLATE_NOOP("tavlor::PopUpCOC", "width")}};
     double size[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
-        const QString name = QLatin1String(sides[i].name);
+        //: A side of the frame, named in the messages "Enter the frame's %1." and "The %1 must be ..."
+        const QString name = PopUpCOC::tr(sides[i].name);
         size[i] = leadingValue(sides[i].text);
         if (sides[i].text.trimmed().isEmpty())
-            return {0, QStringLiteral("Enter the frame's %1.").arg(name), i + 1};
+            return {0, PopUpCOC::tr("Enter the frame's %1.").arg(name), i + 1};
         if (!(size[i] > 0)) // also a text that is no number, which reads as 0
-            return {0, QStringLiteral("The %1 must be a size above 0 mm.").arg(name), i + 1};
+            return {0, PopUpCOC::tr("The %1 must be a size above 0 mm.").arg(name), i + 1};
         if (!std::isfinite(size[i]))
-            return {0, QStringLiteral("The %1 is too large.").arg(name), i + 1};
+            return {0, PopUpCOC::tr("The %1 is too large.").arg(name), i + 1};
     }
     // hypot: the squares of sizes far from a frame's would overflow or vanish on their own.
     const double coc = std::hypot(size[0], size[1]) * (1.0 / 1442.0);
     if (!std::isfinite(coc))
-        return {0, QStringLiteral("This frame is too large to give a CoC."), 0};
+        return {0, PopUpCOC::tr("This frame is too large to give a CoC."), 0};
     if (!(coc > 0))
-        return {0, QStringLiteral("This frame is too small to give a CoC."), 0};
+        return {0, PopUpCOC::tr("This frame is too small to give a CoC."), 0};
     return {coc, QString(), 0};
 }
 
@@ -83,25 +85,30 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     setFixedSize(600, 156);
 
     whiteLabel(this, QStringLiteral("Label1"), QStringLiteral("="), QRect(323, 69, 31, 20), Qt::AlignHCenter);
-    PushButton1 = button(this, QStringLiteral("PushButton1"), QStringLiteral("Calculate"), QRect(454, 68, 93, 20));
+    PushButton1 = button(this, QStringLiteral("PushButton1"), QString(), QRect(454, 68, 93, 20));
+    setFittedText(PushButton1, tr("Calculate"), QLatin1StringView("Calculate"));
     PushButton1->setDefault(true);
     TextField1 = field(this, QStringLiteral("TextField1"), QStringLiteral("24"), QRect(80, 68, 80, 22));
     TextField2 = field(this, QStringLiteral("TextField2"), QStringLiteral("36"), QRect(215, 68, 80, 22));
     TextField3 = field(this, QStringLiteral("TextField3"), QString(), QRect(362, 68, 80, 22));
     TextField3->setAttribute(Qt::WA_MacShowFocusRect, false);
-    PushButton2 = button(this, QStringLiteral("PushButton2"), QStringLiteral("Close"), QRect(260, 119, 80, 20));
+    PushButton2 = button(this, QStringLiteral("PushButton2"), QString(), QRect(260, 119, 80, 20));
+    setFittedText(PushButton2, tr("Close"), QLatin1StringView("Close"));
     // Between the fields and "Close": the reason a frame gives no CoC, in a warm tone.
     LabelReason = layoutLabel(this, QStringLiteral("LabelReason"), QRect(20, 94, 560, 20), QString(), 10, true,
                               QColor(0xff, 0xd0, 0x80), Qt::AlignHCenter | Qt::AlignVCenter);
 
-    QLabel* title =
-        whiteLabel(this, QStringLiteral("Label2"),
-                   QStringLiteral("Enter sensor or area film size to get a Circle Of Confusion (CoC) value :"),
-                   QRect(20, 9, 560, 42), Qt::AlignHCenter);
+    QLabel* title = whiteLabel(this, QStringLiteral("Label2"),
+                               tr("Enter sensor or area film size to get a Circle Of Confusion (CoC) value :"),
+                               QRect(20, 9, 560, 42), Qt::AlignHCenter);
     setLayoutText(title, 14, true, Qt::white);
     title->setWordWrap(true);
-    whiteLabel(this, QStringLiteral("Label3"), QStringLiteral("Height"), QRect(87, 50, 68, 20), Qt::AlignHCenter, 10);
-    whiteLabel(this, QStringLiteral("Label4"), QStringLiteral("Width"), QRect(220, 50, 68, 20), Qt::AlignHCenter, 10);
+    //: The caption above the frame's height, in a narrow box
+    setFittedText(whiteLabel(this, QStringLiteral("Label3"), QString(), QRect(87, 50, 68, 20), Qt::AlignHCenter, 10),
+                  tr("Height"), QLatin1StringView("Height"));
+    //: The caption above the frame's width, in a narrow box
+    setFittedText(whiteLabel(this, QStringLiteral("Label4"), QString(), QRect(220, 50, 68, 20), Qt::AlignHCenter, 10),
+                  tr("Width"), QLatin1StringView("Width"));
     // The result has the unit of the entries, and it is given in millimetres.
     whiteLabel(this, QStringLiteral("Label5"), QStringLiteral("mm"), QRect(166, 70, 34, 20), Qt::AlignLeft, 10);
     // 22 points wide: "mm" does not fit the 15 points "cm" had.
@@ -109,10 +116,10 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     whiteLabel(this, QStringLiteral("Label7"), QStringLiteral("x"), QRect(178, 68, 31, 20), Qt::AlignHCenter);
 
     // The captions above the fields name them for assistive technology.
-    setAccessibleName(QStringLiteral("CoC calculator"));
-    TextField1->setAccessibleName(QStringLiteral("Height in millimetres"));
-    TextField2->setAccessibleName(QStringLiteral("Width in millimetres"));
-    TextField3->setAccessibleName(QStringLiteral("Circle of confusion in millimetres"));
+    setAccessibleName(tr("CoC calculator"));
+    TextField1->setAccessibleName(tr("Height in millimetres"));
+    TextField2->setAccessibleName(tr("Width in millimetres"));
+    TextField3->setAccessibleName(tr("Circle of confusion in millimetres"));
     // The keyboard goes as the sheet reads: the two sizes, "Calculate", the result, "Close".
     setTabOrder(TextField1, TextField2);
     setTabOrder(TextField2, PushButton1);

@@ -78,7 +78,7 @@ PopUpFocal::PopUpFocal(DialogHost& host, QWidget* parent) : ClassBubbleWindow(pa
         "QLineEdit { color: black; background: white; border: 1px solid #9a9a9a; border-radius: 10px; }"));
     TextField1->installEventFilter(this);
     TextField1->setValidator(new DistanceCharacters(TextField1));
-    setAccessibleName(QStringLiteral("Set distance"));
+    setAccessibleName(tr("Set distance"));
 }
 
 PopUpFocal& PopUpFocal::instance(DialogHost& host)
@@ -94,8 +94,7 @@ void PopUpFocal::prepare()
     wasActive_ = false;
     TextField1->setText(plainText(toShownUnit(Module_engines.gDistance)));
     // The figure alone says nothing of its unit: the field's name does.
-    TextField1->setAccessibleName(distancesInFeet() ? QStringLiteral("Focus distance in feet")
-                                                    : QStringLiteral("Focus distance in metres"));
+    TextField1->setAccessibleName(distancesInFeet() ? tr("Focus distance in feet") : tr("Focus distance in metres"));
     ShowAt(host_.hostWindow(), host_.focusDistanceLabel(), 3);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 
 class QPainter;
@@ -28,6 +29,6 @@ void clipWindowTo(QWidget& window, const QImage& image);
 void paintShaped(QPainter& painter, const QWidget& window, const QImage& image);
 
 // The text shown, before quitting, when a window cannot be shaped.
-inline const QString kShapingUnavailable = QStringLiteral("Requires Mac OS X!");
+inline QString shapingUnavailableText() { return QCoreApplication::translate("Shaping", "Requires Mac OS X!"); }
 
 } // namespace tavlor

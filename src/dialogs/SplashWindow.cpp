@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SplashWindow.h"
+#include "TextFit.h"
 
 #include "LayoutText.h"
 
@@ -65,7 +66,11 @@ QString applicationVersionText()
                        QString::fromLatin1(version::kBuild).toInt());
 }
 
-QString shortVersionString() { return QStringLiteral("\u00A9The Tavlor developers and contributors"); }
+//: The copyright line of the About window, after the sign ©
+QString shortVersionString()
+{
+    return QStringLiteral("\u00A9") + SplashWindow::tr("The Tavlor developers and contributors");
+}
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -73,7 +78,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     setObjectName(QStringLiteral("SplashWindow"));
     setWindowTitle(QStringLiteral("splash"));
     // Its title and subtitle are drawn in its picture; assistive technology reads them here.
-    setAccessibleName(QStringLiteral("About Tavlor"));
+    setAccessibleName(tr("About Tavlor"));
     setFixedSize(567, 250);
 
     Timer1 = new QTimer(this);
@@ -194,8 +199,9 @@ void SplashWindow::openWindow()
         Timer1->start();
     active = true;
     version->setText(applicationVersionText());
-    setAccessibleDescription(QStringLiteral("Tavlor, depth of field calculator, ") + version->text());
-    author->setText(shortVersionString().mid(1));
+    //: %1 is the version, "v. 1.0.2b3"
+    setAccessibleDescription(tr("Tavlor, depth of field calculator, %1").arg(version->text()));
+    setFittedText(author, shortVersionString().mid(1), QLatin1StringView("The Tavlor developers and contributors"));
     shapeWindow();
 }
 
@@ -218,7 +224,7 @@ void SplashWindow::shapeWindow()
     const QImage* mask = splashScreeenpask();
     p = makeWindowTransparent(*this);
     if (p == 0) {
-        feedback().message(kShapingUnavailable);
+        feedback().message(shapingUnavailableText());
         feedback().quit();
         return;
     }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLatin1StringView>
 
+#include <algorithm>
 #include <functional>
 
 namespace tavlor {
@@ -19,6 +23,35 @@ inline QFont shrunkToFit(QFont font, int smallest, const std::function<bool(cons
     while (font.pixelSize() > smallest && !fits(QFontMetrics(font)))
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+// A translated caption in a box of fixed size, where another language's words may run longer
+// than the box: where it does not fit, it is cut with an ellipsis and the whole text becomes the
+// tooltip. The untranslated `source` is shown as it always was. For a single-line label.
+inline void setFittedText(QLabel* label, const QString& text, QLatin1StringView source)
+{
+    label->setText(text);
+    if (text == source)
+        return;
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    label->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+}
+
+// The same for a button or a check box: what its size hint asks beyond the text is its frame,
+// its margins, its check mark.
+inline void setFittedText(QAbstractButton* button, const QString& text, QLatin1StringView source)
+{
+    button->setText(text);
+    if (text == source || button->sizeHint().width() <= button->width())
+        return;
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - (button->sizeHint().width() - metrics.horizontalAdvance(text));
+    button->setText(metrics.elidedText(text, Qt::ElideRight, std::max(room, 0)));
+    button->setToolTip(text);
 }
 
 } // namespace tavlor

@@ -50,34 +50,37 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setFixedSize(574, 241);
-    setAccessibleName(QStringLiteral("Donate"));
+    setAccessibleName(tr("Donate"));
 
-    PushButton1 = new QPushButton(QStringLiteral("Donate..."), this);
+    PushButton1 = new QPushButton(this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(196, 201, 182, 20);
+    setFittedText(PushButton1, tr("Donate..."), QLatin1StringView("Donate..."));
     PushButton1->setDefault(true);
-    PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton2 = new QPushButton(this);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(20, 201, 80, 20);
+    setFittedText(PushButton2, tr("Cancel"), QLatin1StringView("Cancel"));
     PushButton2->setAutoDefault(false);
 
     const QStringList message = {
-        QStringLiteral("If you wish to help me to support that project,"),
-        QStringLiteral("please make a donate. A small one... Just a small one..."),
-        QStringLiteral("And I 'll send you a BIG kiss ! Yes, a BIG one !"),
-        QStringLiteral("(small donate for a big kiss !)"),
-        QStringLiteral("Thanks a lot ;)"),
+        tr("If you wish to help me to support that project,"),
+        tr("please make a donate. A small one... Just a small one..."),
+        tr("And I 'll send you a BIG kiss ! Yes, a BIG one !"),
+        tr("(small donate for a big kiss !)"),
+        tr("Thanks a lot ;)"),
         QString(),
-        QStringLiteral("--- Paiement by Paypal account / CB / etc... ---"),
+        tr("--- Paiement by Paypal account / CB / etc... ---"),
     };
     QLabel* text = blackLabel(this, QStringLiteral("Label1"), message.join(QLatin1Char('\n')), QRect(94, 58, 397, 118));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitTextInBox(text);
-    QLabel* title = blackLabel(this, QStringLiteral("Label2"), QStringLiteral("Donate..."), QRect(96, 37, 284, 20));
+    QLabel* title = blackLabel(this, QStringLiteral("Label2"), QString(), QRect(96, 37, 284, 20));
     QFont font = title->font();
     font.setPixelSize(16);
     font.setBold(true);
     title->setFont(font);
+    setFittedText(title, tr("Donate..."), QLatin1StringView("Donate..."));
 
     connect(PushButton1, &QPushButton::clicked, this, [this] {
         goPaypal();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPrefs.h"
+#include "TextFit.h"
 
 #include "Assets.h"
 
@@ -39,10 +40,9 @@ ToolbarPrefs::ToolbarPrefs(QWidget* parent) : QToolBar(parent)
     setFloatable(false);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolItem_general = toolItem(this, QStringLiteral("ToolItem_general"), QStringLiteral("General"), PrefApp_32());
-    ToolItem_CameraList =
-        toolItem(this, QStringLiteral("ToolItem_CameraList"), QStringLiteral("Cameras"), ImageCapture_32());
-    ToolItem_lens = toolItem(this, QStringLiteral("ToolItem_lens"), QStringLiteral("Lens"), apertureicon_32());
+    ToolItem_general = toolItem(this, QStringLiteral("ToolItem_general"), tr("General"), PrefApp_32());
+    ToolItem_CameraList = toolItem(this, QStringLiteral("ToolItem_CameraList"), tr("Cameras"), ImageCapture_32());
+    ToolItem_lens = toolItem(this, QStringLiteral("ToolItem_lens"), tr("Lens"), apertureicon_32());
     connect(this, &QToolBar::actionTriggered, this, &ToolbarPrefs::itemClicked);
 }
 
@@ -61,7 +61,7 @@ WindowPrefs::WindowPrefs(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("WindowPrefs"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -83,24 +83,26 @@ WindowPrefs::WindowPrefs(QWidget* parent)
     PagePanel1->addWidget(general);
     PagePanel1->addWidget(cameras);
 
-    auto checkBox = [general](const QString& name, const QString& caption, QRect geometry, bool on) {
-        auto* box = new QCheckBox(caption, general);
+    auto checkBox = [general](const QString& name, QRect geometry, bool on) {
+        auto* box = new QCheckBox(general);
         box->setObjectName(name);
         box->setGeometry(geometry);
         box->setChecked(on);
         return box;
     };
-    CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QStringLiteral("Sound effects"), QRect(66, 78, 271, 20), true);
-    CheckBox2 = checkBox(QStringLiteral("CheckBox2"), QStringLiteral("Reduce Visual effects (faster)"),
-                         QRect(66, 105, 208, 20), true);
-    CheckBox3 =
-        checkBox(QStringLiteral("CheckBox3"), QStringLiteral("Select new picture"), QRect(66, 159, 241, 20), false);
+    CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QRect(66, 78, 271, 20), true);
+    setFittedText(CheckBox1, tr("Sound effects"), QLatin1StringView("Sound effects"));
+    CheckBox2 = checkBox(QStringLiteral("CheckBox2"), QRect(66, 105, 208, 20), true);
+    setFittedText(CheckBox2, tr("Reduce Visual effects (faster)"), QLatin1StringView("Reduce Visual effects (faster)"));
+    CheckBox3 = checkBox(QStringLiteral("CheckBox3"), QRect(66, 159, 241, 20), false);
     QFont small = CheckBox3->font();
     small.setPixelSize(12);
     CheckBox3->setFont(small);
-    auto* label = new QLabel(QStringLiteral("Default CoC Calculation"), general);
+    setFittedText(CheckBox3, tr("Select new picture"), QLatin1StringView("Select new picture"));
+    auto* label = new QLabel(general);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(345, 78, 165, 20);
+    setFittedText(label, tr("Default CoC Calculation"), QLatin1StringView("Default CoC Calculation"));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -114,18 +116,21 @@ WindowPrefs::WindowPrefs(QWidget* parent)
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The "OK" button of the Cameras page lies below the panel's area, so it sits on the window
     // and follows the page.
-    PushButton1 = new QPushButton(QStringLiteral("OK"), content);
+    PushButton1 = new QPushButton(content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(416, 288, 108, 20);
+    setFittedText(PushButton1, tr("OK"), QLatin1StringView("OK"));
     PushButton1->setDefault(true);
 
-    PushButton3 = new QPushButton(QStringLiteral("Cancel"), content);
+    PushButton3 = new QPushButton(content);
     PushButton3->setObjectName(QStringLiteral("PushButton3"));
     PushButton3->setGeometry(386, 292, 80, 20);
+    setFittedText(PushButton3, tr("Cancel"), QLatin1StringView("Cancel"));
     PushButton3->setAutoDefault(false);
-    PushButton2 = new QPushButton(QStringLiteral("Save"), content);
+    PushButton2 = new QPushButton(content);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(478, 292, 80, 20);
+    setFittedText(PushButton2, tr("Save"), QLatin1StringView("Save"));
     PushButton2->setAutoDefault(false);
 
     connect(PushButton2, &QPushButton::clicked, this, &QDialog::close);
