@@ -97,7 +97,7 @@ void MenuBar1::buildFileMenu()
 {
     const QString file = QStringLiteral("FileMenu");
     addTopMenu(file, tr("&Fichier"));
-    addItem(file, QStringLiteral("AboutMenu"), kMyAppName, {}, QAction::AboutRole);
+    addItem(file, QStringLiteral("AboutMenu"), aboutMenuText(), {}, QAction::AboutRole);
     addItem(file, QStringLiteral("donateMenu"), tr("Donate..."), {}, QAction::ApplicationSpecificRole);
     addItem(file, QStringLiteral("PreferencesMenu"), tr("Preferences"), {}, QAction::PreferencesRole);
     // The keys every desktop program gives its open, save and print commands.
