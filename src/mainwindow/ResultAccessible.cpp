@@ -174,8 +174,9 @@ QString ResultValueLabel::spokenText() const
     lines.removeAll(QString());
     QString shown = lines.join(QStringLiteral(", "));
     // A one-line text that begins with its own short caption ("Crop Factor : x1") would have
-    // the caption said twice: the label's caption says it already.
-    static const QRegularExpression ownCaption(QStringLiteral("^[A-Za-z][A-Za-z. ]*:\\s*"));
+    // the caption said twice: the label's caption says it already. Any language's letters: a
+    // translated caption ("Facteur de conversion : x1,5", "Crop-Faktor: x1,5") is said once too.
+    static const QRegularExpression ownCaption(QStringLiteral("^\\p{L}[\\p{L}.' -]*:\\s*"));
     if (lines.size() == 1 && !caption_.isEmpty())
         shown.remove(ownCaption);
     return speech_ == Speech::Angles ? spokenAngles(shown) : spokenDistances(shown);
