@@ -465,7 +465,7 @@
     <message>
         <location line="-63"/>
         <source>Depth of field :</source>
-        <extracomment>A caption before its value; the text after the last &quot;: &quot; is what a screen reader leaves out.</extracomment>
+        <extracomment>The caption before the depth of field&apos;s value.</extracomment>
         <translation>Schärfentiefe:</translation>
     </message>
     <message>
