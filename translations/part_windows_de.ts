@@ -143,7 +143,7 @@
 <context>
     <name>MainWindowDocuments</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowDocuments.cpp" line="+131"/>
+        <location filename="../src/mainwindow/MainWindowDocuments.cpp" line="+132"/>
         <source>Tavlor: %1</source>
         <extracomment>The printed page&apos;s heading; %1 is the camera&apos;s name.</extracomment>
         <translation>Tavlor: %1</translation>
@@ -377,7 +377,7 @@
 <context>
     <name>tavlor::MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+495"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+502"/>
         <source>Camera panel</source>
         <translation>Kamerafeld</translation>
     </message>
@@ -409,7 +409,8 @@
         <translation>Informationen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-376"/>
+        <location line="+380"/>
         <location line="+146"/>
         <source>Aperture</source>
         <extracomment>The heading above the aperture box and dial.</extracomment>
@@ -640,7 +641,7 @@
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+194"/>
         <source>focus %1</source>
         <extracomment>Spoken: the focus distance, in words (&quot;focus 3 metres&quot;).</extracomment>
         <translation>Fokus %1</translation>

@@ -137,13 +137,13 @@
     <message>
         <location filename="../src/documents/DocumentWindows.cpp" line="+37"/>
         <source>Point at the chart, or use the arrow keys, to read the limits at a distance.</source>
-        <translation>Pointez le graphique, ou utilisez les flèches, pour lire les limites de netteté à une distance.</translation>
+        <translation>Placez le pointeur sur le graphique, ou utilisez les flèches, pour lire les limites de netteté à une distance donnée.</translation>
     </message>
 </context>
 <context>
     <name>MainWindowDocuments</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowDocuments.cpp" line="+131"/>
+        <location filename="../src/mainwindow/MainWindowDocuments.cpp" line="+132"/>
         <source>Tavlor: %1</source>
         <extracomment>The printed page&apos;s heading; %1 is the camera&apos;s name.</extracomment>
         <translation>Tavlor : %1</translation>
@@ -377,7 +377,7 @@
 <context>
     <name>tavlor::MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/MainWindow.cpp" line="+495"/>
+        <location filename="../src/mainwindow/MainWindow.cpp" line="+502"/>
         <source>Camera panel</source>
         <translation>Panneau de l’appareil</translation>
     </message>
@@ -409,7 +409,8 @@
         <translation>Informations</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-376"/>
+        <location line="+380"/>
         <location line="+146"/>
         <source>Aperture</source>
         <extracomment>The heading above the aperture box and dial.</extracomment>
@@ -560,7 +561,7 @@
     <message>
         <location line="+0"/>
         <source>f-number</source>
-        <translation>nombre f</translation>
+        <translation>nombre d’ouverture</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -640,7 +641,7 @@
         <translation>page %1 sur %2</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+194"/>
         <source>focus %1</source>
         <extracomment>Spoken: the focus distance, in words (&quot;focus 3 metres&quot;).</extracomment>
         <translation>mise au point %1</translation>

@@ -135,6 +135,13 @@ bool apertureBeingTyped(const QString& text)
     return true;
 }
 
+// Whether the window's texts are shown in a translation. Where they are not, every text keeps
+// the look it always had.
+bool textsTranslated()
+{
+    return QCoreApplication::translate("tavlor::MainWindow", "Aperture") != QLatin1String("Aperture");
+}
+
 // A caption too long for its fixed box ends in "…"; the whole text becomes its help tag and, for
 // a screen reader, its name.
 void elideToFit(QLabel* label)
@@ -1041,9 +1048,15 @@ const CameraProfile* MainWindow::selectedProfile() const
 void MainWindow::setText(ResultLabel label, const QString& text)
 {
     QLabel* shown = resultLabel(label);
-    if (shown->text() == text)
+    auto* result = static_cast<ResultValueLabel*>(shown);
+    if (result->wholeText() == text)
         return;
-    setResultText(shown, text);
+    // The crop factor's line has no help tag of its own: a translation too long for it ends in
+    // "…" with the whole line as the tag. The other results' tags hold their exact values.
+    if (label == ResultLabel::factorCrop)
+        result->setFittedText(text, textsTranslated());
+    else
+        result->setText(text);
     if (label == ResultLabel::Label17 || label == ResultLabel::Label18 || label == ResultLabel::Label22)
         announcer_->resultsChanged();
 }
@@ -1103,7 +1116,7 @@ void MainWindow::Create_simulation()
     Canvas1->setBackdrop(pass->scene);
     if (pass->ruler)
         Canvas2->setBackdrop(*pass->ruler);
-    setResultText(Label_Cadre, pass->realFrameText);
+    static_cast<ResultValueLabel*>(Label_Cadre)->setFittedText(pass->realFrameText, textsTranslated());
     refreshViseur();
 }
 

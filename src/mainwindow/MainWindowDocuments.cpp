@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "PhotoWindow.h"
+#include "ResultAccessible.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -129,7 +130,7 @@ public:
         PrintedConfiguration p;
         //: The printed page's heading; %1 is the camera's name.
         p.heading = tr("Tavlor: %1").arg(w_.PopupMenu1->currentText());
-        auto text = [this](L label) { return w_.resultLabel(label)->text(); };
+        auto text = [this](L label) { return static_cast<ResultValueLabel*>(w_.resultLabel(label))->wholeText(); };
         QString focal = QString::number(e.gFocale) + QStringLiteral(" mm");
         if (zoom())
             //: After the focal length in use, the zoom's range in millimetres.
@@ -159,7 +160,7 @@ public:
             //: The focal length that gives the same field on a 24x36 mm frame.
             {tr("24x36 equivalent"), value(text(L::factorFocale))},
             //: The width and height the frame covers at the focus distance.
-            {tr("Real frame"), value(w_.Label_Cadre->text())},
+            {tr("Real frame"), value(static_cast<ResultValueLabel*>(w_.Label_Cadre)->wholeText())},
         };
         p.scene = w_.Canvas1->backdrop();
         p.ruler = w_.Canvas2->backdrop();

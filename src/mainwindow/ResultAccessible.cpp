@@ -168,7 +168,7 @@ ResultValueLabel::ResultValueLabel(QWidget* parent) : QLabel(parent)
 QString ResultValueLabel::spokenText() const
 {
     // The camera information runs over several lines: one phrase each.
-    QStringList lines = text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = wholeText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& line : lines)
         line = line.trimmed();
     lines.removeAll(QString());
@@ -183,6 +183,37 @@ QString ResultValueLabel::spokenText() const
 }
 
 void ResultValueLabel::setText(const QString& text)
+{
+    whole_.clear();
+    showText(text);
+}
+
+void ResultValueLabel::setFittedText(const QString& text, bool elide)
+{
+    if (!elide) {
+        setText(text);
+        return;
+    }
+    const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, contentsRect().width());
+    if (shown == text) {
+        whole_.clear();
+        setToolTip(QString());
+    } else {
+        whole_ = text;
+        shortened_ = shown;
+        setToolTip(text);
+    }
+    showText(shown);
+}
+
+QString ResultValueLabel::wholeText() const
+{
+    // A text set since, through a QLabel pointer, is whole again.
+    const QString shown = QLabel::text();
+    return !whole_.isEmpty() && shown == shortened_ ? whole_ : shown;
+}
+
+void ResultValueLabel::showText(const QString& text)
 {
     const QString old = QLabel::text();
     if (old == text)

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void ownCaptionSaidOnce_data();
     void ownCaptionSaidOnce();
     void printedValuesFound();
+    void longResultElided();
 
 private:
     MainWindow* w = nullptr;
@@ -122,6 +123,26 @@ void TestTranslatedWindow::printedValuesFound()
         QVERIFY2(!value.isEmpty() && !value.contains(QLatin1Char(':')),
                  qPrintable(caption + QStringLiteral(" = ") + value));
     }
+}
+
+void TestTranslatedWindow::longResultElided()
+{
+    // A translated result line too long for its box is shortened where it is shown only: its
+    // help tag, what a screen reader says and the printed page keep it whole.
+    auto* crop = static_cast<ResultValueLabel*>(w->resultLabel(ResultLabel::factorCrop));
+    const QString before = crop->wholeText();
+    const QString whole = QStringLiteral("Ein sehr langer Bildsensor-Verlängerungsfaktor : x1,53");
+    w->setText(ResultLabel::factorCrop, whole);
+    QVERIFY(crop->text().endsWith(QChar(0x2026)));
+    QVERIFY(crop->fontMetrics().horizontalAdvance(crop->text()) <= crop->contentsRect().width());
+    QCOMPARE(crop->toolTip(), whole);
+    QCOMPARE(crop->wholeText(), whole);
+    QCOMPARE(crop->spokenText(), QStringLiteral("x1,53"));
+    QCOMPARE(w->documents().printedConfiguration().lines.at(12).second, QStringLiteral("x1,53"));
+
+    w->setText(ResultLabel::factorCrop, before);
+    QCOMPARE(crop->text(), before);
+    QVERIFY(crop->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestTranslatedWindow)
