@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigurationPage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -64,16 +65,18 @@ void paintConfigurationPage(QPainter& painter, const QRectF& page, const Printed
 
     // Settings and results on the left half, the viewfinder on the right.
     const double half = page.width() / 2;
+    //: A caption on the printed page, before its value; %1 is the caption's text.
+    const QString captionForm = QCoreApplication::translate("ConfigurationPage", "%1 :");
     double captionWidth = 0;
     const QFontMetricsF captionMetrics(caption);
     for (const auto& [name, text] : content.lines)
-        captionWidth = std::max(captionWidth, captionMetrics.horizontalAdvance(name + QStringLiteral(" :")));
+        captionWidth = std::max(captionWidth, captionMetrics.horizontalAdvance(captionForm.arg(name)));
     captionWidth = std::min(captionWidth, half * 0.6);
     double lineY = y;
     for (const auto& [name, text] : content.lines) {
         painter.setFont(caption);
         painter.drawText(QRectF(page.left(), lineY, captionWidth, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         name + QStringLiteral(" :"));
+                         captionForm.arg(name));
         painter.setFont(value);
         painter.drawText(QRectF(page.left() + captionWidth + gap / 2, lineY, half - captionWidth - gap, lineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -130,14 +133,16 @@ bool printOnePage(QPrinter& printer, const std::function<void(QPainter&, const Q
         painter.end();
     }
     if (target.isEmpty())
-        return begun || tell(QStringLiteral("The printer could not be used."));
+        return begun || tell(QCoreApplication::translate("ConfigurationPage", "The printer could not be used."));
     printer.setOutputFileName(target);
     QFile printed(scratch.fileName());
     const QByteArray bytes = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
     // The engine's last words: a file without them was cut short.
     if (!begun || !bytes.trimmed().endsWith("%%EOF"))
-        return tell(notSavedMessage(target, QStringLiteral("the page could not be written in full to %1")
-                                                .arg(QDir::toNativeSeparators(QDir::tempPath()))));
+        //: Why a PDF was not saved, within a sentence; %1 is the folder of scratch files.
+        return tell(notSavedMessage(
+            target, QCoreApplication::translate("ConfigurationPage", "the page could not be written in full to %1")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath()))));
     return writeWholeFileOrTell(target, bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "SpokenText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,8 +31,12 @@ namespace {
 QPointer<DofChartWindow> g_chart;
 QPointer<HyperfocalTableWindow> g_table;
 
-const QString kChartHint =
-    QStringLiteral("Point at the chart, or use the arrow keys, to read the limits at a distance.");
+// What the chart's readout says until the pointer or a key sets its cursor.
+QString chartHint()
+{
+    return QCoreApplication::translate("DofChartWindow",
+                                       "Point at the chart, or use the arrow keys, to read the limits at a distance.");
+}
 
 // A key step of the cursor: a hundredth of the axis, on its logarithmic scale.
 constexpr double kCursorStep = 0.01;
@@ -65,8 +70,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(600, 400);
-    setAccessibleName(QStringLiteral("Depth-of-field chart"));
-    setAccessibleDescription(kChartHint);
+    setAccessibleName(tr("Depth-of-field chart"));
+    setAccessibleDescription(chartHint());
 }
 
 void ChartView::setModel(ChartModel model)
@@ -149,13 +154,13 @@ DofChartWindow::DofChartWindow(DocumentHost& host) : QWidget(host.documentParent
 {
     setObjectName(QStringLiteral("DofChartWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Depth-of-field chart"));
+    setWindowTitle(tr("Depth-of-field chart"));
 
     auto* layout = new QVBoxLayout(this);
     view_ = new ChartView(this);
     layout->addWidget(view_, 1);
     readout_ = new QLabel(this);
-    readout_->setText(kChartHint);
+    readout_->setText(chartHint());
     layout->addWidget(readout_);
     connect(view_, &ChartView::cursorMoved, this, [this](const QString& readout) {
         readout_->setText(readout);
@@ -163,19 +168,18 @@ DofChartWindow::DofChartWindow(DocumentHost& host) : QWidget(host.documentParent
     });
 
     auto* row = new QHBoxLayout;
-    oneStop_ = new QCheckBox(QStringLiteral("One stop down"), this);
-    twoStops_ = new QCheckBox(QStringLiteral("Two stops down"), this);
+    //: Also draws the curves of the aperture one stop closed down.
+    oneStop_ = new QCheckBox(tr("One stop down"), this);
+    //: Also draws the curves of the aperture two stops closed down.
+    twoStops_ = new QCheckBox(tr("Two stops down"), this);
     row->addWidget(oneStop_);
     row->addWidget(twoStops_);
     row->addStretch(1);
     for (QCheckBox* box : {oneStop_, twoStops_})
         connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
-    addButton(row, QStringLiteral("Export PNG..."), this,
-              [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPng(); });
-    addButton(row, QStringLiteral("Export SVG..."), this,
-              [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportSvg(); });
-    addButton(row, QStringLiteral("Export PDF..."), this,
-              [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPdf(); });
+    addButton(row, tr("Export PNG..."), this, [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPng(); });
+    addButton(row, tr("Export SVG..."), this, [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportSvg(); });
+    addButton(row, tr("Export PDF..."), this, [](QWidget* w) { static_cast<DofChartWindow*>(w)->exportPdf(); });
     layout->addLayout(row);
 
     refresh();
@@ -195,7 +199,8 @@ void DofChartWindow::exportAs(const QString& kind, const QString& extension, con
 {
     const LensState lens = host_.lens();
     const QString path =
-        fileChooser().saveFileName(this, QStringLiteral("Export the chart as %1").arg(kind),
+        //: The file dialog's title; %1 is the format: PNG, SVG or PDF.
+        fileChooser().saveFileName(this, tr("Export the chart as %1").arg(kind),
                                    proposedFileName(lens.camera, lens.focal, lens.aperture, extension), filter);
     if (!path.isEmpty())
         writeWholeFileOrTell(path, bytes);
@@ -203,20 +208,19 @@ void DofChartWindow::exportAs(const QString& kind, const QString& extension, con
 
 void DofChartWindow::exportPng()
 {
-    exportAs(QStringLiteral("PNG"), QStringLiteral("png"), QStringLiteral("PNG pictures (*.png)"),
+    exportAs(QStringLiteral("PNG"), QStringLiteral("png"), tr("PNG pictures (*.png)"),
              chartPng(view_->model(), view_->size(), view_->devicePixelRatioF()));
 }
 
 void DofChartWindow::exportSvg()
 {
-    exportAs(QStringLiteral("SVG"), QStringLiteral("svg"), QStringLiteral("SVG drawings (*.svg)"),
+    exportAs(QStringLiteral("SVG"), QStringLiteral("svg"), tr("SVG drawings (*.svg)"),
              chartSvg(view_->model(), view_->size()));
 }
 
 void DofChartWindow::exportPdf()
 {
-    exportAs(QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("PDF documents (*.pdf)"),
-             chartPdf(view_->model()));
+    exportAs(QStringLiteral("PDF"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)"), chartPdf(view_->model()));
 }
 
 // --- HyperfocalTableWindow ------------------------------------------------------------------
@@ -230,7 +234,7 @@ HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host)
 {
     setObjectName(QStringLiteral("HyperfocalTableWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Hyperfocal table"));
+    setWindowTitle(tr("Hyperfocal table"));
 
     auto* layout = new QVBoxLayout(this);
     heading_ = new QLabel(this);
@@ -238,19 +242,16 @@ HyperfocalTableWindow::HyperfocalTableWindow(DocumentHost& host)
     layout->addWidget(heading_);
     table_ = new QTableWidget(this);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setAccessibleName(QStringLiteral("Hyperfocal table"));
+    table_->setAccessibleName(tr("Hyperfocal table"));
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(table_, 1);
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    addButton(row, QStringLiteral("Export PDF..."), this,
-              [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportPdf(); });
-    addButton(row, QStringLiteral("Export CSV..."), this,
-              [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportCsv(); });
-    addButton(row, QStringLiteral("Print..."), this,
-              [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->print(); });
+    addButton(row, tr("Export PDF..."), this, [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportPdf(); });
+    addButton(row, tr("Export CSV..."), this, [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->exportCsv(); });
+    addButton(row, tr("Print..."), this, [](QWidget* w) { static_cast<HyperfocalTableWindow*>(w)->print(); });
     layout->addLayout(row);
 
     refresh();
@@ -284,9 +285,11 @@ void HyperfocalTableWindow::refresh()
             item->setTextAlignment(Qt::AlignCenter);
             // Read as what the two figures are, in words: a screen reader would spell out the
             // units and run the two lines together.
-            item->setData(Qt::AccessibleTextRole,
-                          QStringLiteral("hyperfocal ") + spokenDistances(distanceText(cell.hyperfocal)) +
-                              QStringLiteral(", near ") + spokenDistances(distanceText(cell.near)));
+            //: Spoken for a cell of the table: its hyperfocal distance and the near limit when
+            //: focused there, in words ("hyperfocal 20 metres, near 10 metres").
+            item->setData(Qt::AccessibleTextRole, tr("hyperfocal %1, near %2")
+                                                      .arg(spokenDistances(distanceText(cell.hyperfocal)),
+                                                           spokenDistances(distanceText(cell.near))));
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
 }
@@ -294,10 +297,9 @@ void HyperfocalTableWindow::refresh()
 void HyperfocalTableWindow::exportPdf()
 {
     const LensState lens = host_.lens();
-    const QString path =
-        fileChooser().saveFileName(this, QStringLiteral("Export the table as PDF"),
-                                   proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("pdf")),
-                                   QStringLiteral("PDF documents (*.pdf)"));
+    const QString path = fileChooser().saveFileName(
+        this, tr("Export the table as PDF"),
+        proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("pdf")), tr("PDF documents (*.pdf)"));
     if (!path.isEmpty())
         writeWholeFileOrTell(path, pocketTablePdf(pocketTableModel(lens)));
 }
@@ -305,10 +307,9 @@ void HyperfocalTableWindow::exportPdf()
 void HyperfocalTableWindow::exportCsv()
 {
     const LensState lens = host_.lens();
-    const QString path =
-        fileChooser().saveFileName(this, QStringLiteral("Export the table as CSV"),
-                                   proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("csv")),
-                                   QStringLiteral("CSV tables (*.csv)"));
+    const QString path = fileChooser().saveFileName(
+        this, tr("Export the table as CSV"),
+        proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("csv")), tr("CSV tables (*.csv)"));
     if (!path.isEmpty())
         writeWholeFileOrTell(path, pocketTableCsv(pocketTableModel(lens).table).toUtf8());
 }

@@ -10,6 +10,7 @@
 #include "MenuBar1.h"
 #include "PhotoReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 #include <QStringList>
@@ -17,7 +18,11 @@
 namespace tavlor {
 namespace {
 
-const QString kFilter = QStringLiteral("Tavlor configurations (*.tavlor);;All files (*)");
+// The file dialog's filter, in the language in force when it opens.
+QString configurationFilter()
+{
+    return QCoreApplication::translate("Documents", "Tavlor configurations (*.tavlor);;All files (*)");
+}
 
 void tell(const QString& text)
 {
@@ -36,15 +41,18 @@ void saveConfiguration(DocumentHost& host)
     const QByteArray bytes = writeConfiguration(configuration);
     const ConfigurationRead back = readConfiguration(bytes);
     if (!back.configuration || !(*back.configuration == configuration)) {
-        tell(QStringLiteral("Nothing was saved: a configuration cannot keep the window as it stands. %1")
-                 .arg(back.configuration ? QStringLiteral("The file would not read back as it was written.")
-                                         : back.problem));
+        //: %1 says why: the file's reader's own words.
+        tell(QCoreApplication::translate("Documents",
+                                         "Nothing was saved: a configuration cannot keep the window as it stands. %1")
+                 .arg(back.configuration
+                          ? QCoreApplication::translate("Documents", "The file would not read back as it was written.")
+                          : back.problem));
         return;
     }
     const LensState lens = host.lens();
     QString path = fileChooser().saveFileName(
-        host.documentParent(), QStringLiteral("Save configuration"),
-        proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("tavlor")), kFilter);
+        host.documentParent(), QCoreApplication::translate("Documents", "Save configuration"),
+        proposedFileName(lens.camera, lens.focal, lens.aperture, QStringLiteral("tavlor")), configurationFilter());
     if (path.isEmpty())
         return;
     writeWholeFileOrTell(path, bytes);
@@ -53,17 +61,24 @@ void saveConfiguration(DocumentHost& host)
 QString applyConfigurationFile(DocumentHost& host, const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);
-    const FileRead file = readWholeFile(path, kLargestConfiguration, QStringLiteral("a Tavlor configuration"));
+    //: Within a sentence about a file too large: "it holds 2 MB, and a Tavlor configuration holds at most 1 MB".
+    const FileRead file =
+        readWholeFile(path, kLargestConfiguration, QCoreApplication::translate("Documents", "a Tavlor configuration"));
     if (!file.bytes)
-        return QStringLiteral("\u201C%1\u201D could not be opened: %2.").arg(name, file.problem);
+        //: %1 is the file's name, %2 why it could not be read.
+        return QCoreApplication::translate("Documents", "\u201C%1\u201D could not be opened: %2.")
+            .arg(name, file.problem);
     const ConfigurationRead read = readConfiguration(*file.bytes);
     if (!read.configuration)
-        return QStringLiteral("\u201C%1\u201D was not opened. %2").arg(name, read.problem);
+        //: %1 is the file's name, %2 what is wrong in it.
+        return QCoreApplication::translate("Documents", "\u201C%1\u201D was not opened. %2").arg(name, read.problem);
     const Configuration& c = *read.configuration;
     const bool cameraKnown = host.hasCamera(c.camera);
     host.applyConfiguration(c);
     if (!cameraKnown)
-        return QStringLiteral(
+        //: %1 is the camera's name, %2 the file's name.
+        return QCoreApplication::translate(
+                   "Documents",
                    "The camera \u201C%1\u201D of \u201C%2\u201D is not in this version's list: the camera was "
                    "left as it was, and every other setting applied.")
             .arg(c.camera, name);
@@ -78,8 +93,8 @@ void openConfigurationFile(DocumentHost& host, const QString& path)
 
 void openConfiguration(DocumentHost& host)
 {
-    const QString path =
-        fileChooser().openFileName(host.documentParent(), QStringLiteral("Open configuration"), kFilter);
+    const QString path = fileChooser().openFileName(
+        host.documentParent(), QCoreApplication::translate("Documents", "Open configuration"), configurationFilter());
     if (!path.isEmpty())
         openConfigurationFile(host, path);
 }
@@ -89,8 +104,11 @@ void openPhoto(DocumentHost& host)
     QStringList patterns;
     for (const QString& suffix : photoSuffixes())
         patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
-    const QString filter = QStringLiteral("Photos (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
-    const QString path = fileChooser().openFileName(host.documentParent(), QStringLiteral("Open photo"), filter);
+    //: The file dialog's filter; %1 is the list of patterns, left as it is.
+    const QString filter =
+        QCoreApplication::translate("Documents", "Photos (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    const QString path = fileChooser().openFileName(host.documentParent(),
+                                                    QCoreApplication::translate("Documents", "Open photo"), filter);
     if (!path.isEmpty())
         host.openPhoto(path);
 }

@@ -6,6 +6,7 @@
 #include "Formatting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -96,7 +97,8 @@ void drawLabel(QPainter& painter, const QRectF& box, int flags, const QString& t
 ChartModel chartModel(const LensState& lens, bool oneStopDown, bool twoStopsDown, int samples)
 {
     ChartModel m;
-    m.heading = QStringLiteral("%1, %2 mm, %3, CoC %4mm")
+    //: The chart's heading: camera, focal length, aperture and circle of confusion.
+    m.heading = QCoreApplication::translate("DofChart", "%1, %2 mm, %3, CoC %4mm")
                     .arg(lens.camera)
                     .arg(lens.focal)
                     .arg(apertureName(lens.aperture), plainText(lens.coc));
@@ -110,7 +112,11 @@ ChartModel chartModel(const LensState& lens, bool oneStopDown, bool twoStopsDown
     return m;
 }
 
-QString hyperfocalLabel(double hyperfocal) { return QStringLiteral("Hyperfocal ") + distanceText(hyperfocal); }
+QString hyperfocalLabel(double hyperfocal)
+{
+    //: The mark of the hyperfocal distance on the chart; %1 is the distance.
+    return QCoreApplication::translate("DofChart", "Hyperfocal %1").arg(distanceText(hyperfocal));
+}
 
 QString chartReadout(const ChartModel& model, double focus)
 {
@@ -118,7 +124,9 @@ QString chartReadout(const ChartModel& model, double focus)
         return QString();
     const double H = model.curves.front().hyperfocal;
     const double far = farLimit(H, focus);
-    return QStringLiteral("Focus %1: near %2, far %3")
+    //: The chart's readout at its cursor, shown and spoken: the focus distance, then the near and
+    //: far limits of sharpness.
+    return QCoreApplication::translate("DofChart", "Focus %1: near %2, far %3")
         .arg(distanceText(focus), distanceText(nearLimit(H, focus)), far < 0 ? kInfinitySign : distanceText(far));
 }
 
@@ -143,12 +151,14 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
                      model.heading);
     painter.setFont(chartFont(12));
     double legendX = area.left() + 10;
-    const char* const stopNames[] = {"", " (1 stop down)", " (2 stops down)"};
+    const char* const stopNames[] = {"", QT_TRANSLATE_NOOP("DofChart", " (1 stop down)"),
+                                     QT_TRANSLATE_NOOP("DofChart", " (2 stops down)")};
     for (std::size_t i = 0; i < model.curves.size() && i < 3; ++i) {
         painter.setPen(QPen(kCurveColours[i], 2.5));
         painter.drawLine(QPointF(legendX, area.top() + 37), QPointF(legendX + 22, area.top() + 37));
         painter.setPen(Qt::black);
-        const QString text = apertureName(model.curves[i].aperture, i == 0) + QString::fromLatin1(stopNames[i]);
+        const QString text = apertureName(model.curves[i].aperture, i == 0) +
+                             (i == 0 ? QString() : QCoreApplication::translate("DofChart", stopNames[i]));
         const QRectF where(legendX + 28, area.top() + 29, 200, 16);
         QRectF used;
         painter.drawText(where, Qt::AlignLeft | Qt::AlignVCenter, text, &used);
@@ -199,11 +209,13 @@ void paintDofChart(QPainter& painter, const QRectF& area, const ChartModel& mode
                      Qt::AlignRight | Qt::AlignVCenter, kInfinitySign);
     painter.setFont(chartFont(12));
     painter.drawText(QRectF(p.r.left(), p.r.bottom() + 22, p.r.width(), 18), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("Focus distance"));
+                     QCoreApplication::translate("DofChart", "Focus distance"));
     painter.save();
     painter.translate(area.left() + 12, p.r.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-120, -8, 240, 16), Qt::AlignCenter, QStringLiteral("Near and far limits"));
+    //: The chart's vertical axis: the near and far limits of sharpness.
+    painter.drawText(QRectF(-120, -8, 240, 16), Qt::AlignCenter,
+                     QCoreApplication::translate("DofChart", "Near and far limits"));
     painter.restore();
     painter.drawRect(p.r);
 
@@ -311,7 +323,7 @@ QByteArray chartSvg(const ChartModel& model, QSize size)
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(model.heading);
-    svg.setDescription(QStringLiteral("Depth-of-field chart"));
+    svg.setDescription(QCoreApplication::translate("DofChart", "Depth-of-field chart"));
     {
         QPainter painter(&svg);
         paintDofChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), model);

@@ -6,6 +6,7 @@
 #include "Formatting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,11 +17,20 @@ namespace tavlor {
 PocketTableModel pocketTableModel(const LensState& lens)
 {
     PocketTableModel m;
-    const QString unit = distancesInFeet() ? QStringLiteral("feet") : QStringLiteral("metres");
-    m.heading = QStringLiteral("Hyperfocal distances: %1").arg(lens.camera);
-    m.subheading = QStringLiteral("CoC %1mm, distances in %2. Each cell: the hyperfocal distance, and below it "
-                                  "the near limit when focused there.")
-                       .arg(plainText(lens.coc), unit);
+    // Whole sentences for each unit: the unit's word may change the sentence around it.
+    //: The table's heading; %1 is the camera's name.
+    m.heading = QCoreApplication::translate("PocketTable", "Hyperfocal distances: %1").arg(lens.camera);
+    m.subheading =
+        (distancesInFeet()
+             //: %1 is the circle of confusion in millimetres.
+             ? QCoreApplication::translate("PocketTable",
+                                           "CoC %1mm, distances in feet. Each cell: the hyperfocal distance, and "
+                                           "below it the near limit when focused there.")
+             //: %1 is the circle of confusion in millimetres.
+             : QCoreApplication::translate("PocketTable",
+                                           "CoC %1mm, distances in metres. Each cell: the hyperfocal distance, and "
+                                           "below it the near limit when focused there."))
+            .arg(plainText(lens.coc));
     m.table = pocketTable(tableFNumbers(lens.widestAperture, lens.reaches32), tableFocalLengths(lens.focal, lens.zoom),
                           lens.coc);
     return m;
@@ -71,7 +81,8 @@ void paintPocketTable(QPainter& painter, const QRectF& page, const PocketTableMo
     for (std::size_t c = 0; c < t.focalLengths.size(); ++c)
         painter.drawText(QRectF(page.left() + cell * double(c + 1), y, cell, rowHeight * 0.7), Qt::AlignCenter,
                          focalHeader(t.focalLengths[c]));
-    painter.drawText(QRectF(page.left(), y, cell, rowHeight * 0.7), Qt::AlignCenter, QStringLiteral("Aperture"));
+    painter.drawText(QRectF(page.left(), y, cell, rowHeight * 0.7), Qt::AlignCenter,
+                     QCoreApplication::translate("PocketTable", "Aperture"));
     y += rowHeight * 0.7;
     for (std::size_t r = 0; r < t.cells.size(); ++r) {
         if (r % 2 == 1)

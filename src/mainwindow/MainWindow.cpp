@@ -39,6 +39,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -131,6 +133,26 @@ bool apertureBeingTyped(const QString& text)
         return false;
     }
     return true;
+}
+
+// Whether the window's texts are shown in a translation. Where they are not, every text keeps
+// the look it always had.
+bool textsTranslated()
+{
+    return QCoreApplication::translate("tavlor::MainWindow", "Aperture") != QLatin1String("Aperture");
+}
+
+// A caption too long for its fixed box ends in "…"; the whole text becomes its help tag and, for
+// a screen reader, its name.
+void elideToFit(QLabel* label)
+{
+    const QString whole = label->text();
+    const QString shown = QFontMetrics(label->font()).elidedText(whole, Qt::ElideRight, label->contentsRect().width());
+    if (shown == whole)
+        return;
+    label->setText(shown);
+    label->setToolTip(whole);
+    label->setAccessibleName(whole);
 }
 
 // The window's content area with the window's background picture behind every control. Painted
@@ -406,6 +428,16 @@ void MainWindow::buildControls()
         setLayoutText(w, size, bold, QColor(QLatin1String(colour)));
         return w;
     };
+    // A caption in its layout box; a translation too long for the box ends in "…", with the
+    // whole text as its help tag and its name. The source texts are left as they always were.
+    auto caption = [&label](QWidget* parent, const char* name, QRect geo, const char* source, int size, bool bold,
+                            const char* colour, Qt::Alignment align) {
+        const QString text = tr(source);
+        QLabel* w = label(parent, name, geo, text, size, bold, colour, align);
+        if (text != QString::fromUtf8(source))
+            elideToFit(w);
+        return w;
+    };
     const auto left = Qt::AlignLeft;
     const auto centre = Qt::AlignHCenter;
     const auto right = Qt::AlignRight;
@@ -467,9 +499,9 @@ void MainWindow::buildControls()
     auto* page1 = new QWidget;
     PagePanelInfos->addWidget(page0);
     PagePanelInfos->addWidget(page1);
-    PagePanelInfos->setAccessibleName(QStringLiteral("Camera panel"));
-    page0->setAccessibleName(QStringLiteral("Camera panel, page 1"));
-    page1->setAccessibleName(QStringLiteral("Camera panel, page 2"));
+    PagePanelInfos->setAccessibleName(tr("Camera panel"));
+    page0->setAccessibleName(tr("Camera panel, page 1"));
+    page1->setAccessibleName(tr("Camera panel, page 2"));
     PagePanelInfos->setCurrentIndex(0);
     // Children of the pages are placed in window coordinates less the panel's corner.
     auto inPanel = [](int x, int y, int w, int h) { return QRect(x - 43, y - 355, w, h); };
@@ -478,14 +510,20 @@ void MainWindow::buildControls()
     setCameraPicture(nullptr);
     // Wide enough for a calculated CoC written to seven digits, "0,001471096mm".
     Label12 = label(page0, "Label12", inPanel(112, 462, 150, 20), QStringLiteral("mm"), 9, false, kGrey, left, true);
-    Label12->setToolTip(QStringLiteral("Zeiss formula"));
-    Label3 = label(page0, "Label3", inPanel(67, 462, 40, 20), QStringLiteral("CoC :"), 9, false, kGrey, right);
+    Label12->setToolTip(tr("Zeiss formula"));
+    //: The caption before the circle of confusion's value, in a box 40 pixels wide.
+    Label3 = caption(page0, "Label3", inPanel(67, 462, 40, 20), QT_TR_NOOP("CoC :"), 9, false, kGrey, right);
+    //: The heading of the camera panel's first page.
     Label26 =
-        label(page0, "Label26", inPanel(43, 355, 249, 20), QStringLiteral("Informations"), 12, false, kWhite, centre);
+        caption(page0, "Label26", inPanel(43, 355, 249, 20), QT_TR_NOOP("Informations"), 12, false, kWhite, centre);
 
-    Label2 = label(c, "Label2", {661, 310, 126, 20}, QStringLiteral("Aperture"), 16, true, kGrey, centre);
+    Label2 = caption(c, "Label2", {661, 310, 126, 20},
+                     //: The heading above the aperture box and dial.
+                     QT_TR_NOOP("Aperture"), 16, true, kGrey, centre);
     Label9 = label(c, "Label9", {487, 333, 33, 20}, QStringLiteral("mm"), 0, false, kWhite, left);
-    Label1 = label(c, "Label1", {402, 310, 72, 20}, QStringLiteral("Focal"), 16, true, kGrey, centre);
+    Label1 = caption(c, "Label1", {402, 310, 72, 20},
+                     //: The heading above the focal-length box: short for focal length.
+                     QT_TR_NOOP("Focal"), 16, true, kGrey, centre);
 
     Canvas1 = canvas(c, "Canvas1", {28, 5, 836, 175}, nullptr);
     Canvas2 = canvas(c, "Canvas2", {28, 180, 836, 54}, nullptr);
@@ -526,23 +564,42 @@ void MainWindow::buildControls()
         box->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus either
         box->installEventFilter(wheelFilter);
     }
-    Label20 =
-        label(c, "Label20", {65, 310, 202, 20}, QStringLiteral("Camera or Sensor Type"), 16, false, kGrey, centre);
+    Label20 = caption(c, "Label20", {65, 310, 202, 20},
+                      //: The heading above the camera menu.
+                      QT_TR_NOOP("Camera or Sensor Type"), 16, false, kGrey, centre);
 
-    auto toggle = [&](const char* name, QRect geo, const char* caption) {
+    auto toggle = [&](const char* name, QRect geo, const char* source) {
         auto* w = new CustomCheckBox(c);
         w->setObjectName(QLatin1String(name));
         w->setGeometry(geo);
-        w->setText(QString::fromLatin1(caption));
+        const QString text = tr(source);
+        w->setText(text);
+        // The switch draws its caption in a fixed width, ending in "…" where it is longer: a
+        // translation cut so shows its whole text as the help tag.
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(CustomCheckBox::kLabelTextSize);
+        if (text != QString::fromUtf8(source) &&
+            QFontMetrics(font).elidedText(text, Qt::ElideRight, CustomCheckBox::kLabelWidth) != text)
+            w->setToolTip(text);
         const QSignalBlocker quiet(w); // starting on is no switch: no click, no pass
         w->setChecked(true);
         return w;
     };
-    PdCcolor = toggle("PdCcolor", {56, 235, 131, 26}, "DoF coloured");
-    Back3D = toggle("Back3D", {201, 235, 123, 26}, "3D effect");
-    BackGround = toggle("BackGround", {425, 235, 137, 26}, "Background");
-    FlouEngine = toggle("FlouEngine", {566, 235, 139, 26}, "Realtime Blur");
-    dynamicflou = toggle("dynamicflou", {710, 235, 136, 26}, "Gradient effect");
+    PdCcolor = toggle("PdCcolor", {56, 235, 131, 26},
+                      //: A switch of the scene: the depth of field drawn in colour.
+                      QT_TR_NOOP("DoF coloured"));
+    Back3D = toggle("Back3D", {201, 235, 123, 26},
+                    //: A switch of the scene: the subjects drawn in perspective.
+                    QT_TR_NOOP("3D effect"));
+    BackGround = toggle("BackGround", {425, 235, 137, 26},
+                        //: A switch of the scene: the landscape drawn behind the subjects.
+                        QT_TR_NOOP("Background"));
+    FlouEngine = toggle("FlouEngine", {566, 235, 139, 26},
+                        //: A switch of the scene: the subjects out of focus blurred as the focus moves.
+                        QT_TR_NOOP("Realtime Blur"));
+    dynamicflou = toggle("dynamicflou", {710, 235, 136, 26},
+                         //: A switch of the scene: the blur growing gradually with the distance from the focus.
+                         QT_TR_NOOP("Gradient effect"));
 
     CanvasSlider1 = new CustomCanvasSlider(c);
     CanvasSlider1->setObjectName(QStringLiteral("CanvasSlider1"));
@@ -555,13 +612,21 @@ void MainWindow::buildControls()
     Label25 = label(c, "Label25", {675, 334, 22, 20}, QStringLiteral("f/"), 16, true, kGrey, right);
     Label_Cadre = label(c, "Label_Cadre", {486, 706, 270, 20}, untitled, 13, false, kWhite, left, true);
     result(ResultLabel::Label19, "Label19", {221, 666, 103, 20}, 18);
-    Label8 = label(c, "Label8", {32, 668, 156, 20}, QStringLiteral("Depth of field :"), 0, false, kWhite, right);
+    Label8 = caption(c, "Label8", {32, 668, 156, 20},
+                     //: The caption before the depth of field's value.
+                     QT_TR_NOOP("Depth of field :"), 0, false, kWhite, right);
     result(ResultLabel::Label18, "Label18", {221, 637, 103, 20}, 18);
-    Label7 = label(c, "Label7", {64, 639, 125, 20}, QStringLiteral("End Focus :"), 0, false, kWhite, right);
-    Label21 = label(c, "Label21", {47, 610, 143, 20}, QStringLiteral("Focus point :"), 0, false, kWhite, right);
-    result(ResultLabel::Label22, "Label22", {221, 608, 97, 20}, 18)->setToolTip(QStringLiteral("Focus point"));
+    Label7 = caption(c, "Label7", {64, 639, 125, 20},
+                     //: The caption before the far limit of sharpness.
+                     QT_TR_NOOP("End Focus :"), 0, false, kWhite, right);
+    Label21 = caption(c, "Label21", {47, 610, 143, 20},
+                      //: The caption before the focus distance.
+                      QT_TR_NOOP("Focus point :"), 0, false, kWhite, right);
+    result(ResultLabel::Label22, "Label22", {221, 608, 97, 20}, 18)->setToolTip(tr("Focus point"));
     result(ResultLabel::Label17, "Label17", {221, 579, 97, 20}, 18);
-    Label6 = label(c, "Label6", {33, 581, 156, 20}, QStringLiteral("Start Focus :"), 0, false, kWhite, right);
+    Label6 = caption(c, "Label6", {33, 581, 156, 20},
+                     //: The caption before the near limit of sharpness.
+                     QT_TR_NOOP("Start Focus :"), 0, false, kWhite, right);
     Canvas6 = canvas(c, "Canvas6", {151, 272, 45, 38}, icon_APN);
     Canvas7 = canvas(c, "Canvas7", {425, 274, 33, 33}, icon_FOCAL);
     Canvas8 = canvas(c, "Canvas8", {708, 274, 33, 33}, icon_APERTURE);
@@ -570,7 +635,7 @@ void MainWindow::buildControls()
     Canvas12 = canvas(c, "Canvas12", {192, 580, 24, 24}, detail_focus_limitLeft_OK);
     Canvas13 = canvas(c, "Canvas13", {192, 667, 24, 24}, detail_focus_limit_OK);
     result(ResultLabel::Label16, "Label16", {221, 695, 128, 20}, 18);
-    Label10 = label(c, "Label10", {32, 697, 156, 20}, QStringLiteral("Hyperfocal distance :"), 0, false, kWhite, right);
+    Label10 = caption(c, "Label10", {32, 697, 156, 20}, QT_TR_NOOP("Hyperfocal distance :"), 0, false, kWhite, right);
     Canvas15 = canvas(c, "Canvas15", {437, 698, 46, 38}, proxy_over2x);
     Canvas17 = canvas(c, "Canvas17", {192, 696, 24, 24}, detail_focus_hyperfocale_OK);
     ButNext = pagingButton(c, "ButNext", {282, 394, 28, 40});
@@ -580,8 +645,9 @@ void MainWindow::buildControls()
     ButPrevious->setPictures(Previous, PreviousOver, PreviousDown, PreviousDisabled);
 
     // The window's caption lives in the title bar; the label stays hidden above the content.
-    LabelTitleWindow =
-        label(c, "LabelTitleWindow", {73, -20, 746, 20}, QStringLiteral("Tavlor panel"), 12, false, kWhite, centre);
+    LabelTitleWindow = label(c, "LabelTitleWindow", {73, -20, 746, 20},
+                             //: The main window's title.
+                             tr("Tavlor panel"), 12, false, kWhite, centre);
     LabelTitleWindow->hide();
 
     result(ResultLabel::LabelEspaceAvant, "LabelEspaceAvant", {333, 594, 97, 20}, 14);
@@ -596,54 +662,54 @@ void MainWindow::nameForAssistiveTechnology()
         QWidget* widget;
         const char* name;
     };
-    const Name inputs[] = {{PopupMenu1, "Camera or sensor type"},
-                           {ComboBox2, "Focal length"},
-                           {SliderFocalRange, "Focal length within the zoom range, in millimetres"},
-                           {ComboBox1, "Aperture"},
-                           {CanvasAperture, "Aperture dial"},
-                           {Canvas1, "Scene"},
-                           {Canvas2, "Distance ruler"},
-                           {CanvasViseur, "Viewfinder"},
-                           {ButNext, "Next page"},
-                           {ButPrevious, "Previous page"},
-                           {Canvas9, "Camera picture"},
-                           {PdCcolor, "DoF coloured"},
-                           {Back3D, "3D effect"},
-                           {BackGround, "Background"},
-                           {FlouEngine, "Realtime Blur"},
-                           {dynamicflou, "Gradient effect"}};
+    const Name inputs[] = {{PopupMenu1, QT_TR_NOOP("Camera or sensor type")},
+                           {ComboBox2, QT_TR_NOOP("Focal length")},
+                           {SliderFocalRange, QT_TR_NOOP("Focal length within the zoom range, in millimetres")},
+                           {ComboBox1, QT_TR_NOOP("Aperture")},
+                           {CanvasAperture, QT_TR_NOOP("Aperture dial")},
+                           {Canvas1, QT_TR_NOOP("Scene")},
+                           {Canvas2, QT_TR_NOOP("Distance ruler")},
+                           {CanvasViseur, QT_TR_NOOP("Viewfinder")},
+                           {ButNext, QT_TR_NOOP("Next page")},
+                           {ButPrevious, QT_TR_NOOP("Previous page")},
+                           {Canvas9, QT_TR_NOOP("Camera picture")},
+                           {PdCcolor, QT_TR_NOOP("DoF coloured")},
+                           {Back3D, QT_TR_NOOP("3D effect")},
+                           {BackGround, QT_TR_NOOP("Background")},
+                           {FlouEngine, QT_TR_NOOP("Realtime Blur")},
+                           {dynamicflou, QT_TR_NOOP("Gradient effect")}};
     for (const Name& n : inputs)
-        n.widget->setAccessibleName(QString::fromUtf8(n.name));
+        n.widget->setAccessibleName(tr(n.name));
     // The keys go to the boxes' own text fields: named as their box, so that a screen reader
     // entering one says what it holds, with the unit as its description.
     const struct {
         QComboBox* box;
         const char* unit;
-    } fields[] = {{ComboBox2, "in millimetres"}, {ComboBox1, "f-number"}};
+    } fields[] = {{ComboBox2, QT_TR_NOOP("in millimetres")}, {ComboBox1, QT_TR_NOOP("f-number")}};
     for (const auto& f : fields) {
         f.box->lineEdit()->setAccessibleName(f.box->accessibleName());
-        f.box->lineEdit()->setAccessibleDescription(QString::fromUtf8(f.unit));
+        f.box->lineEdit()->setAccessibleDescription(tr(f.unit));
     }
     nameDistanceSlider();
 
-    const Name results[] = {{resultLabel(ResultLabel::Label16), "Hyperfocal distance"},
-                            {resultLabel(ResultLabel::Label17), "Near limit of sharpness"},
-                            {resultLabel(ResultLabel::Label22), "Focus distance"},
-                            {resultLabel(ResultLabel::Label18), "Far limit of sharpness"},
-                            {resultLabel(ResultLabel::Label19), "Depth of field"},
-                            {resultLabel(ResultLabel::LabelEspaceAvant), "Depth in front of the subject"},
-                            {resultLabel(ResultLabel::LabelEspaceApres), "Depth behind the subject"},
-                            {resultLabel(ResultLabel::Label_Angle), "Angles of view"},
-                            {resultLabel(ResultLabel::factorCrop), "Crop factor"},
-                            {resultLabel(ResultLabel::factorFocale), "24x36 equivalent focal length"},
-                            {Label12, "Circle of confusion"},
-                            {CameraInfos, "Camera information"},
-                            {Label_Cadre, "Real frame"},
-                            {LabelFocalRange, "Focal length in the range"}};
+    const Name results[] = {{resultLabel(ResultLabel::Label16), QT_TR_NOOP("Hyperfocal distance")},
+                            {resultLabel(ResultLabel::Label17), QT_TR_NOOP("Near limit of sharpness")},
+                            {resultLabel(ResultLabel::Label22), QT_TR_NOOP("Focus distance")},
+                            {resultLabel(ResultLabel::Label18), QT_TR_NOOP("Far limit of sharpness")},
+                            {resultLabel(ResultLabel::Label19), QT_TR_NOOP("Depth of field")},
+                            {resultLabel(ResultLabel::LabelEspaceAvant), QT_TR_NOOP("Depth in front of the subject")},
+                            {resultLabel(ResultLabel::LabelEspaceApres), QT_TR_NOOP("Depth behind the subject")},
+                            {resultLabel(ResultLabel::Label_Angle), QT_TR_NOOP("Angles of view")},
+                            {resultLabel(ResultLabel::factorCrop), QT_TR_NOOP("Crop factor")},
+                            {resultLabel(ResultLabel::factorFocale), QT_TR_NOOP("24x36 equivalent focal length")},
+                            {Label12, QT_TR_NOOP("Circle of confusion")},
+                            {CameraInfos, QT_TR_NOOP("Camera information")},
+                            {Label_Cadre, QT_TR_NOOP("Real frame")},
+                            {LabelFocalRange, QT_TR_NOOP("Focal length in the range")}};
     for (const Name& n : results)
-        static_cast<ResultValueLabel*>(n.widget)->setCaption(QString::fromUtf8(n.name));
+        static_cast<ResultValueLabel*>(n.widget)->setCaption(tr(n.name));
     static_cast<ResultValueLabel*>(resultLabel(ResultLabel::Label_Angle))
-        ->setCaption(QStringLiteral("Angles of view"), ResultValueLabel::Speech::Angles);
+        ->setCaption(tr("Angles of view"), ResultValueLabel::Speech::Angles);
     // Where the platform names an input by its caption, the caption is its label.
     Label1->setBuddy(ComboBox2);
     Label2->setBuddy(ComboBox1);
@@ -814,7 +880,8 @@ void MainWindow::pagingButtonsFollow()
     const bool hadFocus = ButNext->hasFocus() || ButPrevious->hasFocus();
     ButNext->setEnabled(!last);
     ButPrevious->setEnabled(page > 0);
-    const QString which = QStringLiteral("page %1 of %2").arg(page + 1).arg(PagePanelInfos->count());
+    //: Said of the camera panel's paging buttons: which page it shows, of how many.
+    const QString which = tr("page %1 of %2").arg(page + 1).arg(PagePanelInfos->count());
     ButNext->setAccessibleDescription(which);
     ButPrevious->setAccessibleDescription(which);
     if (hadFocus && !ButNext->hasFocus() && !ButPrevious->hasFocus())
@@ -981,9 +1048,15 @@ const CameraProfile* MainWindow::selectedProfile() const
 void MainWindow::setText(ResultLabel label, const QString& text)
 {
     QLabel* shown = resultLabel(label);
-    if (shown->text() == text)
+    auto* result = static_cast<ResultValueLabel*>(shown);
+    if (result->wholeText() == text)
         return;
-    setResultText(shown, text);
+    // The crop factor's line has no help tag of its own: a translation too long for it ends in
+    // "…" with the whole line as the tag. The other results' tags hold their exact values.
+    if (label == ResultLabel::factorCrop)
+        result->setFittedText(text, textsTranslated());
+    else
+        result->setText(text);
     if (label == ResultLabel::Label17 || label == ResultLabel::Label18 || label == ResultLabel::Label22)
         announcer_->resultsChanged();
 }
@@ -1001,9 +1074,12 @@ QString MainWindow::spokenSummary(QWidget* focus) const
     else if (within(ComboBox2) || focus == SliderFocalRange)
         lead = spokenDistances(QString::number(Module_engines.gFocale) + QStringLiteral("mm"));
     else
-        lead = QStringLiteral("focus ") + spoken(ResultLabel::Label22);
-    return lead + QStringLiteral(", near ") + spoken(ResultLabel::Label17) + QStringLiteral(", far ") +
-           spoken(ResultLabel::Label18) + QStringLiteral(", depth ") + spoken(ResultLabel::Label19);
+        //: Spoken: the focus distance, in words ("focus 3 metres").
+        lead = tr("focus %1").arg(spoken(ResultLabel::Label22));
+    //: Spoken after a change: %1 what the control set, then the near and far limits of
+    //: sharpness and the depth of field, in words.
+    return tr("%1, near %2, far %3, depth %4")
+        .arg(lead, spoken(ResultLabel::Label17), spoken(ResultLabel::Label18), spoken(ResultLabel::Label19));
 }
 
 void MainWindow::setHelpTag(ResultLabel label, const QString& tag)
@@ -1040,7 +1116,7 @@ void MainWindow::Create_simulation()
     Canvas1->setBackdrop(pass->scene);
     if (pass->ruler)
         Canvas2->setBackdrop(*pass->ruler);
-    setResultText(Label_Cadre, pass->realFrameText);
+    static_cast<ResultValueLabel*>(Label_Cadre)->setFittedText(pass->realFrameText, textsTranslated());
     refreshViseur();
 }
 
@@ -1138,7 +1214,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!globals.gQuitNow) {
         feedback().beep();
-        if (!feedback().askYesNo(QStringLiteral("Do you want really to quit ?"))) {
+        if (!feedback().askYesNo(tr("Do you want really to quit ?"))) {
             event->ignore();
             return;
         }
@@ -1187,8 +1263,7 @@ void MainWindow::nameDistanceSlider()
 {
     // Its value is read in the unit shown, which its name says: a screen reader speaks only the
     // figure.
-    CanvasSlider1->setAccessibleName(distancesInFeet() ? QStringLiteral("Focus distance in feet")
-                                                       : QStringLiteral("Focus distance in metres"));
+    CanvasSlider1->setAccessibleName(distancesInFeet() ? tr("Focus distance in feet") : tr("Focus distance in metres"));
 }
 
 void MainWindow::distanceUnitChanged()

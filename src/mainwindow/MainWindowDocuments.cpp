@@ -14,9 +14,11 @@
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "PhotoWindow.h"
+#include "ResultAccessible.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -31,6 +33,8 @@ namespace tavlor {
 namespace {
 
 class WindowDocuments final : public DocumentHost {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowDocuments)
+
 public:
     explicit WindowDocuments(MainWindow& w) : w_(w) {}
 
@@ -124,30 +128,39 @@ public:
         using L = ResultLabel;
         const EngineModule& e = Module_engines;
         PrintedConfiguration p;
-        p.heading = QStringLiteral("Tavlor: ") + w_.PopupMenu1->currentText();
-        auto text = [this](L label) { return w_.resultLabel(label)->text(); };
+        //: The printed page's heading; %1 is the camera's name.
+        p.heading = tr("Tavlor: %1").arg(w_.PopupMenu1->currentText());
+        auto text = [this](L label) { return static_cast<ResultValueLabel*>(w_.resultLabel(label))->wholeText(); };
         QString focal = QString::number(e.gFocale) + QStringLiteral(" mm");
         if (zoom())
-            focal += QStringLiteral(" (zoom %1-%2 mm)")
-                         .arg(w_.SliderFocalRange->minimum())
-                         .arg(w_.SliderFocalRange->maximum());
+            //: After the focal length in use, the zoom's range in millimetres.
+            focal += tr(" (zoom %1-%2 mm)").arg(w_.SliderFocalRange->minimum()).arg(w_.SliderFocalRange->maximum());
+        // The window's crop factor, equivalent focal length and frame read "Caption : value": the
+        // printed line keeps the value. Translated captions keep their colon.
+        auto value = [](const QString& shown) { return shown.section(QLatin1Char(':'), 1).trimmed(); };
         p.lines = {
-            {QStringLiteral("Camera"), w_.PopupMenu1->currentText()},
-            {QStringLiteral("Focal length"), focal},
-            {QStringLiteral("Aperture"), QStringLiteral("f/") + plainText(e.gOuverture)},
-            {QStringLiteral("Circle of confusion"),
+            {tr("Camera"), w_.PopupMenu1->currentText()},
+            {tr("Focal length"), focal},
+            {tr("Aperture"), QStringLiteral("f/") + plainText(e.gOuverture)},
+            {tr("Circle of confusion"),
              w_.Label12->text() + QStringLiteral(" (") + w_.Label12->toolTip() + QLatin1Char(')')},
-            {QStringLiteral("Focus point"), text(L::Label22)},
-            {QStringLiteral("Start focus"), text(L::Label17)},
-            {QStringLiteral("End focus"), text(L::Label18)},
-            {QStringLiteral("Depth of field"), text(L::Label19)},
-            {QStringLiteral("In front of the subject"), text(L::LabelEspaceAvant)},
-            {QStringLiteral("Behind the subject"), text(L::LabelEspaceApres)},
-            {QStringLiteral("Hyperfocal distance"), text(L::Label16)},
-            {QStringLiteral("Angles of view"), text(L::Label_Angle)},
-            {QStringLiteral("Crop factor"), text(L::factorCrop).section(QLatin1Char(':'), 1).trimmed()},
-            {QStringLiteral("24x36 equivalent"), text(L::factorFocale).section(QLatin1Char(':'), 1).trimmed()},
-            {QStringLiteral("Real frame"), w_.Label_Cadre->text().section(QLatin1Char(':'), 1).trimmed()},
+            {tr("Focus point"), text(L::Label22)},
+            //: The near limit of sharpness.
+            {tr("Start focus"), text(L::Label17)},
+            //: The far limit of sharpness.
+            {tr("End focus"), text(L::Label18)},
+            {tr("Depth of field"), text(L::Label19)},
+            //: The depth of field in front of the subject.
+            {tr("In front of the subject"), text(L::LabelEspaceAvant)},
+            //: The depth of field behind the subject.
+            {tr("Behind the subject"), text(L::LabelEspaceApres)},
+            {tr("Hyperfocal distance"), text(L::Label16)},
+            {tr("Angles of view"), text(L::Label_Angle)},
+            {tr("Crop factor"), value(text(L::factorCrop))},
+            //: The focal length that gives the same field on a 24x36 mm frame.
+            {tr("24x36 equivalent"), value(text(L::factorFocale))},
+            //: The width and height the frame covers at the focus distance.
+            {tr("Real frame"), value(static_cast<ResultValueLabel*>(w_.Label_Cadre)->wholeText())},
         };
         p.scene = w_.Canvas1->backdrop();
         p.ruler = w_.Canvas2->backdrop();

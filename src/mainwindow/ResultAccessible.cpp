@@ -168,20 +168,52 @@ ResultValueLabel::ResultValueLabel(QWidget* parent) : QLabel(parent)
 QString ResultValueLabel::spokenText() const
 {
     // The camera information runs over several lines: one phrase each.
-    QStringList lines = text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = wholeText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& line : lines)
         line = line.trimmed();
     lines.removeAll(QString());
     QString shown = lines.join(QStringLiteral(", "));
     // A one-line text that begins with its own short caption ("Crop Factor : x1") would have
-    // the caption said twice: the label's caption says it already.
-    static const QRegularExpression ownCaption(QStringLiteral("^[A-Za-z][A-Za-z. ]*:\\s*"));
+    // the caption said twice: the label's caption says it already. Any language's letters: a
+    // translated caption ("Facteur de conversion : x1,5", "Crop-Faktor: x1,5") is said once too.
+    static const QRegularExpression ownCaption(QStringLiteral("^\\p{L}[\\p{L}.' -]*:\\s*"));
     if (lines.size() == 1 && !caption_.isEmpty())
         shown.remove(ownCaption);
     return speech_ == Speech::Angles ? spokenAngles(shown) : spokenDistances(shown);
 }
 
 void ResultValueLabel::setText(const QString& text)
+{
+    whole_.clear();
+    showText(text);
+}
+
+void ResultValueLabel::setFittedText(const QString& text, bool elide)
+{
+    if (!elide) {
+        setText(text);
+        return;
+    }
+    const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, contentsRect().width());
+    if (shown == text) {
+        whole_.clear();
+        setToolTip(QString());
+    } else {
+        whole_ = text;
+        shortened_ = shown;
+        setToolTip(text);
+    }
+    showText(shown);
+}
+
+QString ResultValueLabel::wholeText() const
+{
+    // A text set since, through a QLabel pointer, is whole again.
+    const QString shown = QLabel::text();
+    return !whole_.isEmpty() && shown == shortened_ ? whole_ : shown;
+}
+
+void ResultValueLabel::showText(const QString& text)
 {
     const QString old = QLabel::text();
     if (old == text)
