@@ -148,9 +148,9 @@ void TestTranslationFiles::nothingNewInTheSources()
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(TAVLOR_SOURCE_DIR));
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(TAVLOR_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
-                                                     QStringLiteral("-locations"), QStringLiteral("none"),
-                                                     QStringLiteral("src"), QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(TAVLOR_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                   QStringLiteral("none"), QStringLiteral("src"), QStringLiteral("-ts"), copy});
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
