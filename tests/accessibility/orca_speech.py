@@ -154,12 +154,16 @@ def main():
                 # machine (a developer's own desktop screen reader, say).
                 raise Failure("Orca ended at start with code %s; its output:\n%s"
                               % (reader.returncode, s.program_output()))
-            return "Screen reader on." in orca.heard_since(0)
+            # "Screen reader on.", in Orca's own language: its first words once it is up.
+            return bool(orca.heard_since(0))
         wait_for("Orca to start speaking", orca_up, STARTUP_TIMEOUT)
 
         # Started as a person starts it: accessibility comes on because a screen reader runs.
         program = s.start([PROGRAM], dict(env, QT_QPA_PLATFORM="xcb"))
-        wait_for_program(s, program)
+        if os.environ.get("TAVLOR_ORCA_LANGUAGE") == "fr":
+            wait_for_program(s, program, "Distance hyperfocale", "Premier plan net")
+        else:
+            wait_for_program(s, program)
 
         def splash_gone():
             for acc in s.app:
@@ -264,6 +268,20 @@ def main():
             rows.append(("a photo's path typed into the file dialog", None, list(photo) + ["Return"],
                          ["Photo: dsc.jpg dialog", "File dsc.jpg, Camera SONY ILCE-7M3", "Camera Sony A7 III / A7C",
                           "Focal length 85 millimetres", "Aperture f/1.8", "Focus distance 10.5 feet"]))
+        # In French (the desktop's language, as LANG and LANGUAGE give it), a shorter round in
+        # the program's French words: the distance slider and its answer, the planner's opening.
+        if os.environ.get("TAVLOR_ORCA_LANGUAGE") == "fr":
+            rows = [
+                ("Tab to the distance slider", focus(pyatspi.ROLE_SLIDER, "Bague d\u2019ouverture"), ["Tab"],
+                 ["Distance de mise au point en mètres"]),
+                ("Right on the distance slider", None, ["Right"],
+                 ["premier plan net 5,64 mètres", "dernier plan net 14,4 mètres", "profondeur 8,76 mètres"]),
+                ("the planner by Ctrl+Shift+P", None, ["ctrl+shift+p"], ["Planificateur", "Distance nette la plus proche"]),
+                ("the limits typed into the planner", None,
+                 ["ctrl+a", "1", ",", "5", "Tab", "ctrl+a", "i", "n", "f"],
+                 ["mise au point à 3 mètres", "ouverture f/27,8", "limite proche 1,5 mètres", "limite lointaine infini"]),
+                ("the planner closed", None, ["Escape"], []),
+            ]
         for what, start, keys, words in rows:
             if newer_orca:
                 words = NEWER_ORCA_WORDS.get(what, words)

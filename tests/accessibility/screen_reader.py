@@ -224,8 +224,9 @@ def open_program(s):
     return program
 
 
-def wait_for_program(s, program):
-    """Waits until the started program is on the bus with its first results."""
+def wait_for_program(s, program, hyperfocal="Hyperfocal distance", near="Near limit of sharpness"):
+    """Waits until the started program is on the bus with its first results (the two results
+    named as the program's language names them)."""
     desktop = pyatspi.Registry.getDesktop(0)
 
     def tavlor_ready():
@@ -234,8 +235,8 @@ def wait_for_program(s, program):
         for app in desktop:
             if app is not None and app.name == "Tavlor":
                 s.app = app
-                return s.window() and s.result("Hyperfocal distance").queryText().characterCount > 0 \
-                    and text_of(s.result("Near limit of sharpness")) != "Sans_titre"
+                return s.window() and s.result(hyperfocal).queryText().characterCount > 0 \
+                    and text_of(s.result(near)) != "Sans_titre"
         return False
     wait_for("the program on the accessibility bus with its first results", tavlor_ready,
              STARTUP_TIMEOUT)
