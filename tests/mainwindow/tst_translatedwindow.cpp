@@ -3,17 +3,23 @@
 // installed as start-up installs it: every caption either whole in its fixed box or visibly
 // shortened with its whole text at hand, and the texts read back from the window (a result's own
 // caption, the printed page's values) still found in the translated form.
+#include "Calculation.h"
+#include "CustomCanvasSlider.h"
 #include "CustomCheckBox.h"
 #include "DocumentHost.h"
+#include "EngineState.h"
 #include "Languages.h"
 #include "MainWindow.h"
+#include "MenuBar1.h"
 #include "OpenedWindow.h"
 #include "RecordingFeedback.h"
 #include "ResultAccessible.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 using namespace tavlor;
@@ -30,16 +36,21 @@ private Q_SLOTS:
     void ownCaptionSaidOnce();
     void printedValuesFound();
     void longResultElided();
+    void menusAndToolWindows_data();
+    void menusAndToolWindows();
+    void changeSaid();
 
 private:
     MainWindow* w = nullptr;
+    QString language;
     RecordingFeedback* recorder = nullptr;
 };
 
 void TestTranslatedWindow::initTestCase()
 {
-    const QString language = qEnvironmentVariable("TAVLOR_TEST_LANGUAGE", QStringLiteral("fr"));
-    QCOMPARE(installTranslations(QLocale(language)), language);
+    language = qEnvironmentVariable("TAVLOR_TEST_LANGUAGE", QStringLiteral("fr"));
+    // As start-up does: the language the desktop asks for (ctest gives the run LANG and LANGUAGE).
+    QCOMPARE(installTranslations(desktopLanguage()), language);
     recorder = new RecordingFeedback;
     w = openMainWindowForTest();
     QVERIFY(w);
@@ -146,4 +157,71 @@ void TestTranslatedWindow::longResultElided()
 }
 
 QTEST_MAIN(TestTranslatedWindow)
+// Each window speaks the language as a photographer of it reads it: the menus' titles, and the title of
+// every tool window the Tools menu opens.
+void TestTranslatedWindow::menusAndToolWindows_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("menuTitle");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("windowTitle");
+    const bool fr = language == QLatin1String("fr");
+    const auto row = [&](const char* name, const char* menu, const char* frMenu, const char* deMenu, const char* item,
+                         const char* frTitle, const char* deTitle) {
+        QTest::newRow(name) << QString::fromLatin1(menu) << QString::fromUtf8(fr ? frMenu : deMenu)
+                            << QString::fromLatin1(item) << QString::fromUtf8(fr ? frTitle : deTitle);
+    };
+    row("planner", "ToolsMenu", "Outils", "Werkzeuge", "ToolsPlanner", "Planificateur", "Planer");
+    row("close-up", "ToolsMenu", "Outils", "Werkzeuge", "ToolsCloseUp", "Macro", "Makro");
+    row("compare", "ToolsMenu", "Outils", "Werkzeuge", "ToolsCompare", "Comparer", "Vergleichen");
+    row("chart", "ToolsMenu", "Outils", "Werkzeuge", "ToolsDofChart", "Graphique de profondeur de champ",
+        "Schärfentiefe-Diagramm");
+    row("table", "ToolsMenu", "Outils", "Werkzeuge", "ToolsHyperfocalTable", "Table des hyperfocales",
+        "Hyperfokaltabelle");
+    row("file menu", "FileMenu", "&Fichier", "&Datei", "", "", "");
+    row("edit menu", "EditMenu", "Édition", "Bearbeiten", "", "", "");
+}
+
+void TestTranslatedWindow::menusAndToolWindows()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, windowTitle);
+    auto* m = MenuBar1::shared()->findChild<QMenu*>(menu);
+    QVERIFY(m);
+    QTEST(m->title(), "menuTitle");
+    if (item.isEmpty())
+        return;
+    auto* action = MenuBar1::shared()->findChild<QAction*>(item);
+    QVERIFY(action);
+    action->trigger();
+    QWidget* opened = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == windowTitle)
+                opened = top;
+        return opened != nullptr;
+    }());
+    opened->close();
+}
+
+// A change made on the main window is said in the language, units in words.
+void TestTranslatedWindow::changeSaid()
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Module_engines.gDistance = 8;
+    calculation(*w);
+    w->CanvasSlider1->refreshNow();
+    w->CanvasSlider1->setFocus();
+    auto* notice = w->findChild<QWidget*>(QStringLiteral("ChangeNotice"));
+    QVERIFY(notice);
+    QTest::qWait(2 * 350);
+    QTest::keyClick(w->CanvasSlider1, Qt::Key_Right);
+    const QString said = language == QLatin1String("fr")
+                             ? QStringLiteral("premier plan net 5,64 mètres, dernier plan net 14,4 mètres")
+                             : QStringLiteral("Nahpunkt 5,64 Meter, Fernpunkt 14,4 Meter");
+    QTRY_VERIFY2(notice->accessibleName().contains(said), qPrintable(notice->accessibleName()));
+}
+
 #include "tst_translatedwindow.moc"
