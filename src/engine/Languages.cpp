@@ -45,9 +45,9 @@ void removeInstalled()
 
 } // namespace
 
-QString translationFor(const QLocale& locale)
+QString translationFor(const QStringList& uiLanguages)
 {
-    for (const QString& name : locale.uiLanguages()) {
+    for (const QString& name : uiLanguages) {
         if (isSourceLanguage(name))
             return {};
         const QString code = QLocale::languageToCode(QLocale(name).language());
@@ -68,7 +68,7 @@ QLocale desktopLanguage()
 QString installTranslations(const QLocale& locale)
 {
     removeInstalled();
-    const QString code = translationFor(locale);
+    const QString code = translationFor(locale.uiLanguages());
     if (code.isEmpty())
         return {};
     ownTranslator = new QTranslator;

@@ -6,11 +6,11 @@
 
 namespace tavlor {
 
-// The translation the program speaks in the given locale: the two-letter code of a language
-// Tavlor is translated to ("fr", "de"), or empty for the source texts. The locale's ranked user
-// interface languages are taken in order; English, C and POSIX stop the search, so that an English
-// desktop never falls through to a later language of its list.
-QString translationFor(const QLocale& locale);
+// The translation the program speaks for a ranked list of user interface languages ("fr-FR",
+// "de"): the two-letter code of the first language Tavlor is translated to ("fr", "de"), or empty
+// for the source texts. English, C and POSIX stop the search, so that an English desktop never
+// falls through to a later language of its list.
+QString translationFor(const QStringList& uiLanguages);
 
 // The language the desktop asks for, as gettext reads it: LANGUAGE's list counts only where the
 // messages' locale (LC_ALL, LC_MESSAGES, LANG) is not C or POSIX.

@@ -113,6 +113,28 @@ private slots:
         QCOMPARE(said, spoken);
     }
 
+    // The desktop's ranked languages and the translation they get: English stops the search, a
+    // language Tavlor is not translated to passes to the next.
+    void languageChosen_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("French") << QStringList{QStringLiteral("fr-FR"), QStringLiteral("fr")} << "fr";
+        QTest::newRow("Austrian German") << QStringList{QStringLiteral("de-AT")} << "de";
+        QTest::newRow("English first") << QStringList{QStringLiteral("en-GB"), QStringLiteral("fr")} << "";
+        QTest::newRow("untranslated, then German")
+            << QStringList{QStringLiteral("pt-BR"), QStringLiteral("de")} << "de";
+        QTest::newRow("untranslated only") << QStringList{QStringLiteral("ja")} << "";
+        QTest::newRow("C") << QStringList{QStringLiteral("C")} << "";
+        QTest::newRow("POSIX with a charset") << QStringList{QStringLiteral("POSIX.UTF-8")} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void languageChosen()
+    {
+        QFETCH(QStringList, languages);
+        QTEST(translationFor(languages), "chosen");
+    }
+
     void cleanupTestCase() { installTranslations(QLocale::c()); }
 };
 
