@@ -2203,7 +2203,7 @@
         <location line="+8"/>
         <source>Focal</source>
         <extracomment>The heading above the focal-length box: short for focal length.</extracomment>
-        <translation>Brennweite</translation>
+        <translation>Brennw.</translation>
     </message>
     <message>
         <location line="+43"/>
