@@ -206,18 +206,18 @@
         <translation>zwischen %1 und %2</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+94"/>
         <source>Enter %1.</source>
         <translation>Bitte einen Wert für „%1“ eingeben.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-11"/>
         <source>none</source>
-        <extracomment>typed in the teleconverter box for no teleconverter</extracomment>
+        <extracomment>shown and typed in the teleconverter box for no teleconverter</extracomment>
         <translation>keiner</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+28"/>
         <source>The magnification is not a number: write it as 1:2, 1/2, 0.5 or 0.5x.</source>
         <translation>Der Abbildungsmaßstab ist keine Zahl: Schreiben Sie ihn als 1:2, 1/2, 0,5 oder 0,5x.</translation>
     </message>
@@ -1645,18 +1645,12 @@
 <context>
     <name>tavlor::CloseUpWindow</name>
     <message>
-        <location filename="../src/dialogs/CloseUpWindow.cpp" line="+33"/>
-        <location line="+8"/>
-        <source>none</source>
-        <translation>keiner</translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location filename="../src/dialogs/CloseUpWindow.cpp" line="+37"/>
         <source>dioptres</source>
         <translation>Dioptrien</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+16"/>
         <source>\1 to \2</source>
         <extracomment>Spoken: a magnification &quot;1:2&quot; said as &quot;1 to 2&quot;; <byte value="x1"/> and <byte value="x2"/> are the figures</extracomment>
         <translation>\1 zu \2</translation>
@@ -2596,13 +2590,13 @@
 <context>
     <name>tavlor::PhotoWindow</name>
     <message>
-        <location filename="../src/dialogs/PhotoWindow.cpp" line="+42"/>
+        <location filename="../src/dialogs/PhotoWindow.cpp" line="+41"/>
         <source>%1: %2, from %3</source>
         <extracomment>%1 is a caption (&quot;Aperture&quot;), %2 its value, %3 where in the photo it was read</extracomment>
         <translation>%1: %2, Quelle: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
         <source>%1: %2</source>
         <extracomment>%1 is a caption (&quot;Aperture&quot;), %2 why the photo has no value</extracomment>
         <translation>%1: %2</translation>

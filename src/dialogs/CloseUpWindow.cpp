@@ -29,23 +29,12 @@ namespace {
 QPointer<CloseUpWindow> g_closeUp;
 
 // What each box shows when the window opens.
-const char* const kStartTexts[kCloseUpBoxCount] = {
-    "1:1", "", "1", QT_TRANSLATE_NOOP("tavlor::CloseUpWindow", "none"), "0", "0", "10", "20", ""};
+// The teleconverter's is the engine's word for none, in the user's language.
+const char* const kStartTexts[kCloseUpBoxCount] = {"1:1", "", "1", "", "0", "0", "10", "20", ""};
 const int kTeleconverterBox = static_cast<int>(CloseUpBox::Teleconverter);
 // The unit shown beside each box.
 const char* const kUnits[kCloseUpBoxCount] = {
     "", "mm", "", "", "mm", QT_TRANSLATE_NOOP("tavlor::CloseUpWindow", "dioptres"), "mm", "%", "mm"};
-
-// "No teleconverter" as the box shows it in the window's language; the reading takes the
-// English word.
-QString noConverterText() { return QCoreApplication::translate("tavlor::CloseUpWindow", "none"); }
-
-QString typedForReading(CloseUpBox which, const QString& text)
-{
-    if (which == CloseUpBox::Teleconverter && text.trimmed().compare(noConverterText(), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("none");
-    return text;
-}
 
 // The parts of the window whose answers are said, in the order they are said together.
 enum Answer { LensAnswer, AccessoriesAnswer, RailAnswer, ApertureAnswer };
@@ -148,9 +137,8 @@ CloseUpWindow::CloseUpWindow(DialogHost& host, QWidget* parent) : QDialog(parent
     writing_ = true;
     for (int i = 0; i < kCloseUpBoxCount; ++i) {
         Box& b = boxes_[static_cast<std::size_t>(i)];
-        b.edit->setText(i == kTeleconverterBox ? noConverterText() : QLatin1String(kStartTexts[i]));
-        const CloseUpEntry e =
-            readCloseUpBox(static_cast<CloseUpBox>(i), typedForReading(static_cast<CloseUpBox>(i), b.edit->text()));
+        b.edit->setText(i == kTeleconverterBox ? noTeleconverterText() : QLatin1String(kStartTexts[i]));
+        const CloseUpEntry e = readCloseUpBox(static_cast<CloseUpBox>(i), b.edit->text());
         b.good = e.value.value_or(0);
         b.empty = !e.value;
     }
@@ -171,7 +159,7 @@ QWidget* CloseUpWindow::addBox(CloseUpBox which, QLabel* reason)
         auto* combo = new QComboBox(field);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems({noConverterText(), QStringLiteral("1.4x"), QStringLiteral("2x")});
+        combo->addItems({noTeleconverterText(), QStringLiteral("1.4x"), QStringLiteral("2x")});
         combo->setAccessibleName(closeUpBoxCaption(which));
         row->addWidget(combo, 1);
         b.edit = combo->lineEdit();
@@ -215,7 +203,7 @@ void CloseUpWindow::setBoxText(CloseUpBox which, const QString& text)
 void CloseUpWindow::edited(CloseUpBox which)
 {
     Box& b = boxes_[static_cast<std::size_t>(which)];
-    CloseUpEntry e = readCloseUpBox(which, typedForReading(which, b.edit->text()));
+    CloseUpEntry e = readCloseUpBox(which, b.edit->text());
     // The field width is the magnification's twin: each is written from the other.
     if (which == CloseUpBox::FieldWidth && e.value) {
         const double m = magnificationForFieldWidth(settings_, *e.value);

@@ -165,6 +165,12 @@ QString closeUpBoxCaption(CloseUpBox box) { return QCoreApplication::translate("
 
 QString closeUpBoxUnit(CloseUpBox box) { return QCoreApplication::translate("CloseUp", traits(box).unit); }
 
+QString noTeleconverterText()
+{
+    //: shown and typed in the teleconverter box for no teleconverter
+    return QCoreApplication::translate("CloseUp", "none");
+}
+
 CloseUpEntry readCloseUpBox(CloseUpBox box, const QString& text)
 {
     const BoxTraits& t = traits(box);
@@ -179,10 +185,8 @@ CloseUpEntry readCloseUpBox(CloseUpBox box, const QString& text)
     if (box == CloseUpBox::Magnification || box == CloseUpBox::Teleconverter) {
         if (typed.endsWith(QLatin1Char('x'), Qt::CaseInsensitive) || typed.endsWith(QChar(0x00D7)))
             typed.chop(1);
-        if (box == CloseUpBox::Teleconverter &&
-            (typed.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ||
-             //: typed in the teleconverter box for no teleconverter
-             typed.compare(QCoreApplication::translate("CloseUp", "none"), Qt::CaseInsensitive) == 0))
+        if (box == CloseUpBox::Teleconverter && (typed.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ||
+                                                 typed.compare(noTeleconverterText(), Qt::CaseInsensitive) == 0))
             value = 1;
     }
     if (box == CloseUpBox::Magnification) {

@@ -86,6 +86,9 @@ struct CloseUpEntry {
 // also as "1:2", "1/2", "0.5x" or "2:1", the teleconverter also as "none" or "1.4x". Refused,
 // with a reason: text, values outside the box's range, "1:0".
 CloseUpEntry readCloseUpBox(CloseUpBox box, const QString& text);
+// "No teleconverter" in the user's language: what the teleconverter box shows for none, and one
+// of the words readCloseUpBox takes there ("none" is always taken too).
+QString noTeleconverterText();
 
 // Three significant digits, trailing zeros dropped: 0.768, 2.88, 36, 1250.
 QString significant(double x);
