@@ -11,7 +11,6 @@
 #include "SpokenText.h"
 #include "ToolWindowParts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -40,14 +39,9 @@ QString figureLine(const QString& caption, const PhotoFigure& f)
     //: %1 is a caption ("Aperture"), %2 its value, %3 where in the photo it was read
     if (f.value)
         return PhotoWindow::tr("%1: %2, from %3").arg(caption, f.text, f.source);
-    // The reader's "not recorded" names no place, in whatever language it says it; its words are
-    // the reader's to translate.
-    static const char* const readerContext = "PhotoReader";
-    static const char* const notRecorded = "not recorded by this camera";
-    const bool nowhere =
-        f.absent == QLatin1String(notRecorded) || f.absent == QCoreApplication::translate(readerContext, notRecorded);
+    // A value the photo does not hold at all was looked for nowhere: the reader gives it no source.
     //: %1 is a caption ("Aperture"), %2 why the photo has no value
-    if (f.source.isEmpty() || nowhere)
+    if (f.source.isEmpty())
         return PhotoWindow::tr("%1: %2").arg(caption, f.absent);
     //: %1 is a caption ("Aperture"), %2 why the photo has no value, %3 where in the photo it was looked for
     return PhotoWindow::tr("%1: %2, in %3").arg(caption, f.absent, f.source);
