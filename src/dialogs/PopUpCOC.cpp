@@ -86,14 +86,14 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
 
     whiteLabel(this, QStringLiteral("Label1"), QStringLiteral("="), QRect(323, 69, 31, 20), Qt::AlignHCenter);
     PushButton1 = button(this, QStringLiteral("PushButton1"), QString(), QRect(454, 68, 93, 20));
-    setFittedText(PushButton1, tr("Calculate"), QLatin1StringView("Calculate"));
+    setFittedText(PushButton1, tr("Calculate"));
     PushButton1->setDefault(true);
     TextField1 = field(this, QStringLiteral("TextField1"), QStringLiteral("24"), QRect(80, 68, 80, 22));
     TextField2 = field(this, QStringLiteral("TextField2"), QStringLiteral("36"), QRect(215, 68, 80, 22));
     TextField3 = field(this, QStringLiteral("TextField3"), QString(), QRect(362, 68, 80, 22));
     TextField3->setAttribute(Qt::WA_MacShowFocusRect, false);
     PushButton2 = button(this, QStringLiteral("PushButton2"), QString(), QRect(260, 119, 80, 20));
-    setFittedText(PushButton2, tr("Close"), QLatin1StringView("Close"));
+    setFittedText(PushButton2, tr("Close"));
     // Between the fields and "Close": the reason a frame gives no CoC, in a warm tone.
     LabelReason = layoutLabel(this, QStringLiteral("LabelReason"), QRect(20, 94, 560, 20), QString(), 10, true,
                               QColor(0xff, 0xd0, 0x80), Qt::AlignHCenter | Qt::AlignVCenter);
@@ -105,10 +105,10 @@ PopUpCOC::PopUpCOC(DialogHost& host, QWidget* parent) : QDialog(parent), host_(h
     title->setWordWrap(true);
     //: The caption above the frame's height, in a narrow box
     setFittedText(whiteLabel(this, QStringLiteral("Label3"), QString(), QRect(87, 50, 68, 20), Qt::AlignHCenter, 10),
-                  tr("Height"), QLatin1StringView("Height"));
+                  tr("Height"));
     //: The caption above the frame's width, in a narrow box
     setFittedText(whiteLabel(this, QStringLiteral("Label4"), QString(), QRect(220, 50, 68, 20), Qt::AlignHCenter, 10),
-                  tr("Width"), QLatin1StringView("Width"));
+                  tr("Width"));
     // The result has the unit of the entries, and it is given in millimetres.
     whiteLabel(this, QStringLiteral("Label5"), QStringLiteral("mm"), QRect(166, 70, 34, 20), Qt::AlignLeft, 10);
     // 22 points wide: "mm" does not fit the 15 points "cm" had.

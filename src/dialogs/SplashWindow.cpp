@@ -201,7 +201,7 @@ void SplashWindow::openWindow()
     version->setText(applicationVersionText());
     //: %1 is the version, "v. 1.0.2b3"
     setAccessibleDescription(tr("Tavlor, depth of field calculator, %1").arg(version->text()));
-    setFittedText(author, shortVersionString().mid(1), QLatin1StringView("The Tavlor developers and contributors"));
+    setFittedText(author, shortVersionString().mid(1));
     shapeWindow();
 }
 

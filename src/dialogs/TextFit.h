@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Languages.h"
+
 #include <QAbstractButton>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLatin1StringView>
 
 #include <algorithm>
 #include <functional>
@@ -25,13 +26,14 @@ inline QFont shrunkToFit(QFont font, int smallest, const std::function<bool(cons
     return font;
 }
 
-// A translated caption in a box of fixed size, where another language's words may run longer
-// than the box: where it does not fit, it is cut with an ellipsis and the whole text becomes the
-// tooltip. The untranslated `source` is shown as it always was. For a single-line label.
-inline void setFittedText(QLabel* label, const QString& text, QLatin1StringView source)
+// A caption in a box of fixed size, where a translation's words may run longer than the box: where
+// one does not fit, it is cut with an ellipsis and the whole text becomes the tooltip and, for a
+// screen reader, the name. Without a translation the text is shown as it always was. For a
+// single-line label.
+inline void setFittedText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    if (text == source)
+    if (!translationInstalled())
         return;
     const QFontMetrics metrics(label->font());
     const int room = label->contentsRect().width() - 2 * label->margin();
@@ -39,14 +41,15 @@ inline void setFittedText(QLabel* label, const QString& text, QLatin1StringView 
         return;
     label->setText(metrics.elidedText(text, Qt::ElideRight, room));
     label->setToolTip(text);
+    label->setAccessibleName(text);
 }
 
 // The same for a button or a check box: what its size hint asks beyond the text is its frame,
 // its margins, its check mark.
-inline void setFittedText(QAbstractButton* button, const QString& text, QLatin1StringView source)
+inline void setFittedText(QAbstractButton* button, const QString& text)
 {
     button->setText(text);
-    if (text == source || button->sizeHint().width() <= button->width())
+    if (!translationInstalled() || button->sizeHint().width() <= button->width())
         return;
     const QFontMetrics metrics(button->font());
     const int room = button->width() - (button->sizeHint().width() - metrics.horizontalAdvance(text));

@@ -55,12 +55,12 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
     PushButton1 = new QPushButton(this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(196, 201, 182, 20);
-    setFittedText(PushButton1, tr("Donate..."), QLatin1StringView("Donate..."));
+    setFittedText(PushButton1, tr("Donate..."));
     PushButton1->setDefault(true);
     PushButton2 = new QPushButton(this);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(20, 201, 80, 20);
-    setFittedText(PushButton2, tr("Cancel"), QLatin1StringView("Cancel"));
+    setFittedText(PushButton2, tr("Cancel"));
     PushButton2->setAutoDefault(false);
 
     const QStringList message = {
@@ -80,7 +80,7 @@ WindowPaypal::WindowPaypal(QWidget* parent) : QDialog(parent)
     font.setPixelSize(16);
     font.setBold(true);
     title->setFont(font);
-    setFittedText(title, tr("Donate..."), QLatin1StringView("Donate..."));
+    setFittedText(title, tr("Donate..."));
 
     connect(PushButton1, &QPushButton::clicked, this, [this] {
         goPaypal();

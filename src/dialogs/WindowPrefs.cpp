@@ -91,18 +91,18 @@ WindowPrefs::WindowPrefs(QWidget* parent)
         return box;
     };
     CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QRect(66, 78, 271, 20), true);
-    setFittedText(CheckBox1, tr("Sound effects"), QLatin1StringView("Sound effects"));
+    setFittedText(CheckBox1, tr("Sound effects"));
     CheckBox2 = checkBox(QStringLiteral("CheckBox2"), QRect(66, 105, 208, 20), true);
-    setFittedText(CheckBox2, tr("Reduce Visual effects (faster)"), QLatin1StringView("Reduce Visual effects (faster)"));
+    setFittedText(CheckBox2, tr("Reduce Visual effects (faster)"));
     CheckBox3 = checkBox(QStringLiteral("CheckBox3"), QRect(66, 159, 241, 20), false);
     QFont small = CheckBox3->font();
     small.setPixelSize(12);
     CheckBox3->setFont(small);
-    setFittedText(CheckBox3, tr("Select new picture"), QLatin1StringView("Select new picture"));
+    setFittedText(CheckBox3, tr("Select new picture"));
     auto* label = new QLabel(general);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(345, 78, 165, 20);
-    setFittedText(label, tr("Default CoC Calculation"), QLatin1StringView("Default CoC Calculation"));
+    setFittedText(label, tr("Default CoC Calculation"));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -119,18 +119,18 @@ WindowPrefs::WindowPrefs(QWidget* parent)
     PushButton1 = new QPushButton(content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(416, 288, 108, 20);
-    setFittedText(PushButton1, tr("OK"), QLatin1StringView("OK"));
+    setFittedText(PushButton1, tr("OK"));
     PushButton1->setDefault(true);
 
     PushButton3 = new QPushButton(content);
     PushButton3->setObjectName(QStringLiteral("PushButton3"));
     PushButton3->setGeometry(386, 292, 80, 20);
-    setFittedText(PushButton3, tr("Cancel"), QLatin1StringView("Cancel"));
+    setFittedText(PushButton3, tr("Cancel"));
     PushButton3->setAutoDefault(false);
     PushButton2 = new QPushButton(content);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(478, 292, 80, 20);
-    setFittedText(PushButton2, tr("Save"), QLatin1StringView("Save"));
+    setFittedText(PushButton2, tr("Save"));
     PushButton2->setAutoDefault(false);
 
     connect(PushButton2, &QPushButton::clicked, this, &QDialog::close);

@@ -65,6 +65,8 @@ QLocale desktopLanguage()
     return QLocale::system();
 }
 
+bool translationInstalled() { return ownTranslator != nullptr; }
+
 QString installTranslations(const QLocale& locale)
 {
     removeInstalled();

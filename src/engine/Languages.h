@@ -21,4 +21,8 @@ QLocale desktopLanguage();
 // Installing again replaces what an earlier call installed.
 QString installTranslations(const QLocale& locale);
 
+// Whether a translation is installed: where none is, every text is the program's own, shown as it
+// always was, and nothing is shortened to fit.
+bool translationInstalled();
+
 } // namespace tavlor

@@ -31,6 +31,7 @@
 #include "ProfileLoader.h"
 #include "ResultAccessible.h"
 #include "Scene.h"
+#include "TextFit.h"
 #include "Viewfinder.h"
 
 #include <QAbstractItemView>
@@ -133,26 +134,6 @@ bool apertureBeingTyped(const QString& text)
         return false;
     }
     return true;
-}
-
-// Whether the window's texts are shown in a translation. Where they are not, every text keeps
-// the look it always had.
-bool textsTranslated()
-{
-    return QCoreApplication::translate("tavlor::MainWindow", "Aperture") != QLatin1String("Aperture");
-}
-
-// A caption too long for its fixed box ends in "…"; the whole text becomes its help tag and, for
-// a screen reader, its name.
-void elideToFit(QLabel* label)
-{
-    const QString whole = label->text();
-    const QString shown = QFontMetrics(label->font()).elidedText(whole, Qt::ElideRight, label->contentsRect().width());
-    if (shown == whole)
-        return;
-    label->setText(shown);
-    label->setToolTip(whole);
-    label->setAccessibleName(whole);
 }
 
 // The window's content area with the window's background picture behind every control. Painted
@@ -429,13 +410,11 @@ void MainWindow::buildControls()
         return w;
     };
     // A caption in its layout box; a translation too long for the box ends in "…", with the
-    // whole text as its help tag and its name. The source texts are left as they always were.
+    // whole text as its help tag and its name.
     auto caption = [&label](QWidget* parent, const char* name, QRect geo, const char* source, int size, bool bold,
                             const char* colour, Qt::Alignment align) {
-        const QString text = tr(source);
-        QLabel* w = label(parent, name, geo, text, size, bold, colour, align);
-        if (text != QString::fromUtf8(source))
-            elideToFit(w);
+        QLabel* w = label(parent, name, geo, QString(), size, bold, colour, align);
+        setFittedText(w, tr(source));
         return w;
     };
     const auto left = Qt::AlignLeft;
@@ -578,7 +557,7 @@ void MainWindow::buildControls()
         // translation cut so shows its whole text as the help tag.
         QFont font = QGuiApplication::font();
         font.setPixelSize(CustomCheckBox::kLabelTextSize);
-        if (text != QString::fromUtf8(source) &&
+        if (translationInstalled() &&
             QFontMetrics(font).elidedText(text, Qt::ElideRight, CustomCheckBox::kLabelWidth) != text)
             w->setToolTip(text);
         const QSignalBlocker quiet(w); // starting on is no switch: no click, no pass
@@ -1054,7 +1033,7 @@ void MainWindow::setText(ResultLabel label, const QString& text)
     // The crop factor's line has no help tag of its own: a translation too long for it ends in
     // "…" with the whole line as the tag. The other results' tags hold their exact values.
     if (label == ResultLabel::factorCrop)
-        result->setFittedText(text, textsTranslated());
+        result->setFittedText(text);
     else
         result->setText(text);
     if (label == ResultLabel::Label17 || label == ResultLabel::Label18 || label == ResultLabel::Label22)
@@ -1116,7 +1095,7 @@ void MainWindow::Create_simulation()
     Canvas1->setBackdrop(pass->scene);
     if (pass->ruler)
         Canvas2->setBackdrop(*pass->ruler);
-    static_cast<ResultValueLabel*>(Label_Cadre)->setFittedText(pass->realFrameText, textsTranslated());
+    static_cast<ResultValueLabel*>(Label_Cadre)->setFittedText(pass->realFrameText);
     refreshViseur();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultAccessible.h"
 
+#include "Languages.h"
+
 #include "ControlAccessible.h"
 #include "LinkLabel.h"
 #include "SpokenText.h"
@@ -188,9 +190,9 @@ void ResultValueLabel::setText(const QString& text)
     showText(text);
 }
 
-void ResultValueLabel::setFittedText(const QString& text, bool elide)
+void ResultValueLabel::setFittedText(const QString& text)
 {
-    if (!elide) {
+    if (!translationInstalled()) {
         setText(text);
         return;
     }

@@ -34,10 +34,10 @@ public:
     // Shows a new text and tells assistive technology what changed. Hides QLabel::setText:
     // call it through this class (or setResultText below), not through a QLabel pointer.
     void setText(const QString& text);
-    // Shows a text that may be longer than the label's fixed width: with `elide`, one that does
-    // not fit ends in "…" and the whole text becomes the help tag. It is still said and printed
-    // whole.
-    void setFittedText(const QString& text, bool elide);
+    // Shows a text that may be longer than the label's fixed width: in a translation, one that
+    // does not fit ends in "…" and the whole text becomes the help tag. It is still said and
+    // printed whole.
+    void setFittedText(const QString& text);
     // The text the label stands for: the whole one where the label shows it shortened.
     QString wholeText() const;
 
